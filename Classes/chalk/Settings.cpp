@@ -1,0 +1,76 @@
+// The chalk scene's settings corner, and the popup that takes its place when the picture is finished.
+#include "Classes/Bridge.h"
+#include "Classes/chalk/Chalk_Effect.h"
+
+using namespace engine;
+
+namespace {
+
+// The items stand in one column; `y` is a design value.
+Point inColumn(double y) { return {designX(100) - 44, designY(y)}; }
+
+ActionPtr slideTo(double y, double after) {
+    return sequence(delay(after), easeBackOut(moveTo(1.0, inColumn(y))));
+}
+
+}  // namespace
+
+void Chalk_Effect::addSettings() {
+    pause_item = addSettingsMenu("setting_pause.png", designScale(0.9, 0.95), inColumn(700), kSettingsZ);
+    pause_item->setScale(0);
+    pause_item->setPosition(inColumn(600));
+}
+
+void Chalk_Effect::gallery_main(MenuItem& item) {
+    switch (static_cast<SettingsTag>(item.tag())) {
+        case kSettingsTag:
+            return toggleFoldOut();
+        case kMenuTag:
+            return leaveByMenuItem();
+        case kShareTag:
+            disable_setting();
+            rescheduleOnce(&Chalk_Effect::enable_setting, 0.2);
+            capture_picture();
+            return demoClass::Open_Share_Sheet();
+        case kSoundTag:
+            return switchSound();
+        case kFifthTag:
+            return setScale({1.3f, 1.5f});
+    }
+}
+
+void Chalk_Effect::toggleFoldOut() {
+    const bool opens = settings_state == kFoldOutClosed;
+    settings_state = opens ? kFoldOutOpen : kFoldOutClosed;
+    if (opens) {
+        setFoldedItemsVisible(true);
+    } else {
+        setFoldedItemsEnabled(false);
+    }
+    menu_item->runAction(slideTo(opens ? 600 : 700, 0.1));
+    share_item->runAction(
+        sequence(slideTo(opens ? 400 : 700, 0.2), call([this] { Hide_Show_Setting_Button(); })));
+    sound_item->runAction(slideTo(opens ? 500 : 700, 0.3));
+    pause_item->runAction(opens ? slideTo(300, 0.15) : slideTo(600, 0.2));
+}
+
+void Chalk_Effect::Hide_Show_Setting_Button() {
+    if (settings_state == kFoldOutOpen) {
+        setFoldedItemsEnabled(true);
+    } else {
+        setFoldedItemsVisible(false);
+    }
+}
+
+void Chalk_Effect::set_touch_setting() {
+    settings_item->setEnabled(settings_state == kFoldOutOpen);
+    setFoldedItemsEnabled(settings_state == kFoldOutOpen);
+}
+
+void Chalk_Effect::level_complated_method() {
+    // Out of the window as well as hidden, because the end of a touch shows them again.
+    for (MenuItem* item : {menu_item, share_item, sound_item, settings_item})
+        item->setPosition(design({1000, 7000}));
+    pause_item->setPosition(design({1000, 6000}));
+    showLevelCompleted();
+}

@@ -1,0 +1,125 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/services/Services.h"
+
+namespace engine {
+namespace {
+
+// A longer frame counts as this long, so that a stall makes nothing jump.
+constexpr double kLongestFrame = 1.0 / 15;
+
+// Not a smart pointer: a platform side may end the process without stopping the director, and by then the
+// context that its destructor needs is gone.
+Director* theDirector = nullptr;
+
+std::mutex inboxMutex;
+std::vector<std::function<void()>> inbox;
+
+void workThroughInbox() {
+    std::vector<std::function<void()>> arrived;
+    {
+        const std::scoped_lock lock(inboxMutex);
+        arrived.swap(inbox);
+    }
+    for (const auto& work : arrived) work();
+}
+
+}  // namespace
+
+Director& director() { return *theDirector; }
+
+void runOnMainThread(std::function<void()> work) {
+    const std::scoped_lock lock(inboxMutex);
+    inbox.push_back(std::move(work));
+}
+
+void Director::start(std::unique_ptr<Application> application, Size frameSize) {
+    theDirector = new Director(std::move(application), frameSize);
+    theDirector->application_->launch();
+    theDirector->showNextScene();
+}
+
+bool Director::started() { return theDirector != nullptr; }
+
+void Director::stop() {
+    delete theDirector;
+    theDirector = nullptr;
+    settings().flush();
+}
+
+Director::Director(std::unique_ptr<Application> application, Size frameSize)
+    : application_(std::move(application)), frameSize_(frameSize) {}
+
+Director::~Director() {
+    if (scene_) scene_->leave();
+}
+
+Point Director::fromFrame(Point pixel) const {
+    const Size window = windowSize();
+    return {pixel.x * window.width / frameSize_.width,
+            window.height - pixel.y * window.height / frameSize_.height};
+}
+
+void Director::showNextScene() {
+    if (!nextScene_) return;
+    if (scene_) scene_->leave();
+    scene_ = std::move(nextScene_);
+    scene_->enter();
+    textures_.removeUnused();
+}
+
+void Director::advance(double seconds) {
+    workThroughInbox();
+    if (!animating_ || !scene_) return;
+    seconds = std::clamp(seconds, 0.0, kLongestFrame);
+
+    // Callbacks add and remove nodes, so the frame works from a list made beforehand.
+    collectBusyNodes(*scene_);
+    for (const auto& node : busyNodes_) {
+        if (node->running()) node->stepActions(seconds);
+    }
+    for (const auto& node : busyNodes_) {
+        if (node->running()) node->stepTimers(seconds);
+    }
+    busyNodes_.clear();
+    showNextScene();
+}
+
+void Director::collectBusyNodes(Node& node) {
+    if (node.busy()) busyNodes_.push_back(node.shared_from_this());
+    for (const auto& child : node.children()) collectBusyNodes(*child);
+}
+
+void Director::paint() {
+    const auto frame = renderer_.intoWindow(frameSize_, windowSize());
+    renderer_.clear(kBlack);
+    if (scene_) scene_->visit(renderer_);
+}
+
+void Director::touches(TouchPhase phase, std::span<const Finger> fingers) {
+    input_.dispatch(phase, fingers, {0, windowSize().height});
+    showNextScene();
+}
+
+void Director::backKey() {
+    input_.dispatchBackKey();
+    showNextScene();
+}
+
+void Director::pause() {
+    application_->enterBackground();
+    notifications_.post(kCameToBackground);
+    settings().flush();  // a process in the background may be killed without warning
+}
+
+void Director::resume() { application_->enterForeground(); }
+
+void Director::restoreGraphics() {
+    GlResource::rebuildAll();
+    notifications_.post(kCameToForeground);
+}
+
+}  // namespace engine

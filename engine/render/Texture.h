@@ -1,0 +1,61 @@
+// Pictures in the GL context: plain ones, and ones that can be drawn into.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Image.h"
+#include "engine/render/GlResource.h"
+
+namespace engine {
+
+class Texture : public GlResource {
+public:
+    // `reload` gives the pixels again after a lost context, so that they need not be kept in memory.
+    Texture(std::string name, const Image& image, std::function<Image()> reload);
+    // For small pictures that have no file: keeps the pixels.
+    Texture(std::string name, const Image& image);
+    ~Texture() override;
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    unsigned id() const { return id_; }
+
+protected:
+    void rebuild() override;
+    void upload(const Image& image);
+
+private:
+    std::string name_;
+    Size size_;
+    std::function<Image()> reload_;
+    unsigned id_ = 0;
+};
+
+// A context can go without warning, and what a child has painted exists nowhere else. So a target copies
+// the rows that each drawing touched back to memory, and is rebuilt from that copy.
+class RenderTarget final : public Texture {
+public:
+    // The target starts with these pixels.
+    explicit RenderTarget(Image image);
+    ~RenderTarget() override;
+
+    // As they were when the latest drawing ended.
+    const Image& pixels() const { return pixels_; }
+
+private:
+    friend class Renderer;
+
+    void rebuild() override;
+    void attachFramebuffer();
+    void touchRows(float from, float to);
+    void copyTouchedRows();
+
+    Image pixels_;
+    unsigned framebuffer_ = 0;
+    int firstTouchedRow_;
+    int endOfTouchedRows_ = 0;
+};
+
+}  // namespace engine

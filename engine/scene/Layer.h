@@ -1,0 +1,51 @@
+// Window-sized nodes: the scene at the root of the tree, and the layers in it that take input.
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Scene : public Node {
+public:
+    Scene();
+};
+
+class Layer : public Node {
+public:
+    Layer();
+
+    // Both take effect while the layer is running, and never inside the handler that is being called.
+    void setTouchEnabled(bool enabled);
+    bool touchEnabled() const { return touchEnabled_; }
+    void setBackKeyEnabled(bool enabled);
+
+    // How the layer registers for touches, which decides the set of handlers that it hears them through.
+    virtual TouchPolicy touchPolicy() const { return {}; }
+
+    virtual void touchesBegan(Touches /*touches*/) {}
+    virtual void touchesMoved(Touches /*touches*/) {}
+    virtual void touchesEnded(Touches /*touches*/) {}
+    virtual void touchesCancelled(Touches /*touches*/) {}
+
+    // True claims the touch; only a claimed touch reaches the other three.
+    virtual bool touchBegan(const Touch& /*touch*/) { return false; }
+    virtual void touchMoved(const Touch& /*touch*/) {}
+    virtual void touchEnded(const Touch& /*touch*/) {}
+    virtual void touchCancelled(const Touch& /*touch*/) {}
+
+    virtual void backKeyPressed() {}
+
+protected:
+    // Where one of the touches is, in the layer's own space.
+    Point locationOfAny(Touches touches) const { return fromWindow(touches.front()->location); }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    bool touchEnabled_ = false;
+    bool backKeyEnabled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(Size size)
+    : Sprite(make<RenderTarget>(Image(static_cast<int>(size.width), static_cast<int>(size.height)))) {}
+
+RenderTexture::Drawing RenderTexture::beginDrawing() { return {director().renderer(), target()}; }
+
+}  // namespace engine

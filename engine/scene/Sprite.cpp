@@ -1,0 +1,27 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/core/Director.h"
+#include "engine/services/Services.h"
+
+namespace engine {
+
+void Sprite::setPicture(const std::string& picture) { setTexture(director().textures().load(picture)); }
+
+void Sprite::setTexture(Retained<Texture> texture) {
+    texture_ = std::move(texture);
+    setContentSize(texture_ ? texture_->size() : Size{});
+}
+
+void Sprite::drawLeft(float share, Renderer& renderer, const Transform& toTarget) const {
+    if (!texture_ || opacity() == 0) return;
+    Quad quad = quadOver({{}, contentSize()}, color_.withAlpha(opacity()), share);
+    if (mirrored_) {
+        for (Vertex& corner : quad) corner.texel.x = 1 - corner.texel.x;
+    }
+    renderer.draw(*texture_, blend_, toTarget, quad);
+}
+
+Label::Label(const std::string& text, const std::string& font, float size)
+    : Sprite(make<Texture>(text, services().typesetter->set(text, font, size))) {}
+
+}  // namespace engine

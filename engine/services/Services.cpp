@@ -1,0 +1,65 @@
+#include "engine/services/Services.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+std::string formattedList(const char* format, va_list arguments) {
+    va_list again;
+    va_copy(again, arguments);
+    std::string text(std::max(0, std::vsnprintf(nullptr, 0, format, again)), '\0');
+    va_end(again);
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    return text;
+}
+
+}  // namespace
+
+Services& services() {
+    static Services theServices;
+    return theServices;
+}
+
+std::string formatted(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = formattedList(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+void logLine(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    services().log->write(Log::Level::Info, formattedList(format, arguments));
+    va_end(arguments);
+}
+
+void logError(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    services().log->write(Log::Level::Error, formattedList(format, arguments));
+    va_end(arguments);
+}
+
+bool expect(bool holds, const char* message, const char* sourceFile) {
+    if (!holds) logError("%s: %s", sourceFile, message);
+    return holds;
+}
+
+void reportDamagedAsset(const std::string& name) { logError("damaged asset %s", name.c_str()); }
+
+void showMessageBox(const std::string& title, const std::string& text) {
+    services().platform->call({kEngineActivity, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V"},
+                              {title, text});
+}
+
+std::string deviceLanguageCode() {
+    return services()
+        .platform->callForText({kEngineActivity, "deviceLanguage", "()Ljava/lang/String;"})
+        .value_or("");
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The key-value store: a few numbers and flags that outlive the process, in the writable directory.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings {
+public:
+    using Values = std::map<std::string, int>;
+
+    // Nothing when the text is not a whole settings file.
+    static std::optional<Values> parse(std::string_view text);
+
+    // An absent key reads 0, or false.
+    bool has(const std::string& key) { return values().contains(key); }
+    int getInt(const std::string& key) { return has(key) ? values().at(key) : 0; }
+    bool getBool(const std::string& key) { return getInt(key) != 0; }
+
+    void setInt(const std::string& key, int value);
+    void setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
+    // Writes the file, if anything was set since it was last written.
+    void flush();
+
+private:
+    Values& values();
+
+    std::optional<Values> values_;  // read when first needed
+    bool unsaved_ = false;
+};
+
+}  // namespace engine

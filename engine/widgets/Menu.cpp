@@ -1,0 +1,54 @@
+#include "engine/widgets/Menu.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMenuPriority = -100;
+
+}  // namespace
+
+Menu::Menu(const MenuItems& items) : items_(items) {
+    for (const auto& item : items_) addChild(item);
+    setPosition(contentSize().centre());
+    setTouchEnabled(true);
+}
+
+TouchPolicy Menu::touchPolicy() const { return {TouchPolicy::Kind::Swallowing, kMenuPriority}; }
+
+bool Menu::touchBegan(const Touch& touch) {
+    if (tracking_ || !visibleWithAncestors()) return false;
+    select(itemAt(touch.location));
+    tracking_ = selected_ != nullptr;
+    return tracking_;
+}
+
+void Menu::touchMoved(const Touch& touch) { select(itemAt(touch.location)); }
+
+void Menu::touchEnded(const Touch& /*touch*/) {
+    if (MenuItem* item = stopTracking()) item->activate();
+}
+
+void Menu::touchCancelled(const Touch& /*touch*/) { stopTracking(); }
+
+MenuItem* Menu::stopTracking() {
+    MenuItem* item = selected_;
+    select(nullptr);
+    tracking_ = false;
+    return item;
+}
+
+MenuItem* Menu::itemAt(Point location) const {
+    for (const auto& item : items_) {
+        if (!item->visible() || !item->enabled()) continue;
+        if (Rect{{}, item->contentSize()}.contains(item->fromWindow(location))) return item.get();
+    }
+    return nullptr;
+}
+
+void Menu::select(MenuItem* item) {
+    if (selected_) selected_->setSelected(false);
+    selected_ = item;
+    if (selected_) selected_->setSelected(true);
+}
+
+}  // namespace engine

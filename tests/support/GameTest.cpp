@@ -1,0 +1,48 @@
+#include "tests/support/GameTest.h"
+
+#include "engine/services/Services.h"
+
+using namespace engine;
+
+namespace {
+
+// Those that the launch doesn't set itself.
+void resetGlobals() {
+    object_check = which_level = point = drawing_main_scroll = 0;
+    No_Chalk_level = No_Color_level = 0;
+    Chalk_Levles_open = Select_level_page = IsScaleWithAnimation = isLanguageByDevice = false;
+    sound_on = true;
+    ScalePixels = 100;
+    LanguageID = kEnglish;
+}
+
+void collect(Node& node, const std::string& picture, std::vector<Sprite*>& found) {
+    auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (sprite && sprite->texture() && sprite->texture()->name() == picture) found.push_back(sprite);
+    for (const auto& child : node.children()) collect(*child, picture, found);
+}
+
+}  // namespace
+
+void GameTest::launch(platform::FrameSize size, const std::filesystem::path& assets) {
+    game.reset();
+    record = {};
+    resetGlobals();
+    platform::installServices({.assets = assets, .writable = data.path(), .seed = 1, .audible = false});
+    installRecorders(record);
+    child.emplace(game.emplace(size), 1);
+}
+
+std::vector<Sprite*> GameTest::sprites(const std::string& picture) {
+    std::vector<Sprite*> found;
+    collect(*director().runningScene(), picture, found);
+    return found;
+}
+
+Color GameTest::pixel(const Image& image, Point at) {
+    return image.at(static_cast<int>(at.x), image.height - 1 - static_cast<int>(at.y));
+}
+
+std::optional<Image> GameTest::savedPicture() const {
+    return decodePng(readFile(data.path() / "Image_Save.png").value_or(""));
+}

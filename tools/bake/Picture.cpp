@@ -1,0 +1,40 @@
+#include "tools/bake/Picture.h"
+
+#include "Classes/PictureData.h"
+#include "tools/bake/SamplePoints.h"
+#include "tools/bake/Text.h"
+
+namespace bake {
+namespace {
+
+int numberOf(const std::filesystem::path& source) {
+    const int number = std::atoi(source.filename().c_str());
+    if (number < 1 || number > kPictureCount) fail("the name must begin with 01 to ", kPictureCount);
+    return number;
+}
+
+}  // namespace
+
+Picture::Picture(const std::filesystem::path& source)
+    : number(numberOf(source)),
+      drawing(readDrawing(source)),
+      outline(traceOutline(drawing, misses)),
+      pieces(chalkPieces(drawing)),
+      paper(placeOnPaper(drawing)),
+      guides(paintGuides(drawing, paper, number, misses)),
+      samplePoints(laySamplePoints(drawing.samples, guides.back(), misses)) {
+    if (!drawing.closingPoint) misses.push_back("<p:outline> and its closing point are missing");
+}
+
+std::vector<int> Picture::entries() const {
+    std::vector<int> all;
+    int end = 0;
+    for (const StrokeFacts& stroke : drawing.strokes) {
+        end += stroke.count;
+        all.push_back(drawing.entriesAreLastPoints ? end - 1 : end);
+    }
+    all.insert(all.end(), drawing.fillerEntries.begin(), drawing.fillerEntries.end());
+    return all;
+}
+
+}  // namespace bake
