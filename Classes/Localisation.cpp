@@ -1,5 +1,6 @@
 #include "Classes/Localisation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/Globals.h"

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/services/Services.h"
+#include "platform/Mp3.h"
 #include "platform/Owned.h"
 
 namespace platform {
@@ -27,6 +28,8 @@ constexpr int kLoopForever = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+bool isWhole(const fs::path& file) { return isWholeMp3(engine::readFile(file).value_or("")); }
+
 class MixerAudio final : public engine::AudioDevice {
 public:
     ~MixerAudio() override {
@@ -40,7 +43,7 @@ public:
 
     void playMusic(const fs::path& file) override {
         if (!open()) return;
-        music_.reset(Mix_LoadMUS(file.c_str()));
+        music_.reset(isWhole(file) ? Mix_LoadMUS(file.c_str()) : nullptr);
         if (!music_ || Mix_PlayMusic(music_.get(), kLoopForever) != 0)
             engine::reportDamagedAsset(file.filename());
     }
@@ -106,8 +109,8 @@ private:
 
     Mix_Chunk* load(const fs::path& file) {
         const auto [entry, isNew] = effects_.try_emplace(file);
-        if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
-        if (isNew && !entry->second) engine::reportDamagedAsset(file.filename());
+        if (isNew && isWhole(file)) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        if (!entry->second) engine::reportDamagedAsset(file.filename());
         return entry->second.get();
     }
 

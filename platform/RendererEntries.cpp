@@ -40,7 +40,9 @@ JNIEXPORT void JNICALL Java_com_quillory_engine_EngineRenderer_nativeSetDirector
 
 JNIEXPORT void JNICALL Java_com_quillory_engine_EngineRenderer_nativeResize(JNIEnv*, jobject, jint width,
                                                                             jint height) {
-    if (Director::started()) director().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    // A surface on its way out may have no size, and touches are divided by it.
+    if (!Director::started() || width <= 0 || height <= 0) return;
+    director().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
 JNIEXPORT void JNICALL Java_com_quillory_engine_EngineRenderer_nativeFrame(JNIEnv*, jobject,

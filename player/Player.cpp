@@ -4,6 +4,7 @@
 
 #include "Classes/Design.h"
 #include "Classes/NativeEntry.h"
+#include "engine/services/Services.h"
 
 using namespace engine;
 
@@ -22,14 +23,15 @@ Player::Player(const Window& window) : window_(window), fingers_(kDesignSize, to
 Player::~Player() { Director::stop(); }
 
 void Player::run() {
-    SDL_Event event;
+    frame();
+    logLine("%s", kFirstFrameLine);
     while (!closed_) {
-        if (inBackground_) {
-            if (SDL_WaitEvent(&event)) handle(event);
-            continue;
+        SDL_Event event;
+        if (inBackground_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+            handle(event);
+        } else {
+            frame();
         }
-        frame();
-        while (SDL_PollEvent(&event)) handle(event);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "platform/CommandLine.h"
 #include "platform/Owned.h"
 
+// Logged once a window has something to show; scripts and the benchmark wait for it.
+constexpr const char* kFirstFrameLine = "first frame shown";
+
 class Window {
 public:
     // Throws std::runtime_error where there is no display, or no OpenGL ES 2 on it.

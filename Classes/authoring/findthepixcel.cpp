@@ -50,6 +50,7 @@ bool anyPixelRedAndGreen(const Image& image, const Rect& box) {
 void findthepixcel::init() {
     setUp("Pibblo_findthepixcel");
     object_check = kLetterInHand;
+    point = 0;  // the games leave their own count in it, which would pass the first part at once
 
     brush = addSprite(*this, "White_Dot.png", kParked, 2, kBrushZ);
     brush->setBlend(kBlendWipe);

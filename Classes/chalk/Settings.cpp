@@ -6,11 +6,16 @@ using namespace engine;
 
 namespace {
 
+constexpr double kSlideTime = 1.0;
+constexpr double kShareItemDelay = 0.2;
+
 // The items stand in one column; `y` is a design value.
 Point inColumn(double y) { return {designX(100) - 44, designY(y)}; }
 
-ActionPtr slideTo(double y, double after) {
-    return sequence(delay(after), easeBackOut(moveTo(1.0, inColumn(y))));
+// In place of any earlier slide: moves add up, so quick taps would leave the items on top of each other.
+void slide(MenuItem& item, double y, double after) {
+    item.stopAllActions();
+    item.runAction(sequence(delay(after), easeBackOut(moveTo(kSlideTime, inColumn(y)))));
 }
 
 }  // namespace
@@ -47,11 +52,11 @@ void Chalk_Effect::toggleFoldOut() {
     } else {
         setFoldedItemsEnabled(false);
     }
-    menu_item->runAction(slideTo(opens ? 600 : 700, 0.1));
-    share_item->runAction(
-        sequence(slideTo(opens ? 400 : 700, 0.2), call([this] { Hide_Show_Setting_Button(); })));
-    sound_item->runAction(slideTo(opens ? 500 : 700, 0.3));
-    pause_item->runAction(opens ? slideTo(300, 0.15) : slideTo(600, 0.2));
+    slide(*menu_item, opens ? 600 : 700, 0.1);
+    slide(*share_item, opens ? 400 : 700, kShareItemDelay);
+    slide(*sound_item, opens ? 500 : 700, 0.3);
+    slide(*pause_item, opens ? 300 : 600, opens ? 0.15 : 0.2);
+    runAction(sequence(delay(kShareItemDelay + kSlideTime), call([this] { Hide_Show_Setting_Button(); })));
 }
 
 void Chalk_Effect::Hide_Show_Setting_Button() {

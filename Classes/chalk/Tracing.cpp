@@ -62,6 +62,8 @@ void Chalk_Effect::touchesEnded(Touches ended) {
     show_setting();
     if (touch_mode != kTracing) return;
 
+    // The controller is off, and would take a finger whose lift it missed for half of the next pinch.
+    zoom_controller->touchesCancelled(ended);
     startStrokeOver();
     praise_scheduled = false;
     startCallingBack(kCallBackAfterLift);
@@ -159,6 +161,7 @@ void Chalk_Effect::End_call() {
 
     startStrokeOver();
     showEarlyPieces();
+    hint_dot->setZOrder(kRaisedZ);  // back on top, or the pieces just raised would hide much of it
     startCallingBack(kCallBackAfterTrace);
 }
 

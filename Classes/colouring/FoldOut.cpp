@@ -30,6 +30,8 @@ void drawing_main::addSettings() {
 }
 
 void drawing_main::gallery_main(MenuItem& item) {
+    // Hidden since its finger landed, by another finger's stroke, whose end the layer must still hear.
+    if (!item.visible()) return;
     if (item.tag() == kSettingsTag) fold_out_state == kFoldOutClosed ? openFoldOut() : closeFoldOut();
     if (item.tag() == kMenuTag) leaveByMenuItem();
     if (item.tag() == kSoundTag) switchSound();

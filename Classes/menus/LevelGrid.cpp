@@ -110,7 +110,8 @@ void level_screen::touchesEnded(Touches touches) {
 void level_screen::pick(int level) {
     burst_layer->ResetParticle(false, level_sprite[level]->position(), 0);
     pauseTouches(2.5);
-    back_item->setEnabled(false);
+    // A pick is final: an arrow would carry the picked thumbnail off, and change the page to come back to.
+    for (MenuItem* item : {back_item, next_item, prev_item}) item->setEnabled(false);
     playButtonSound();
     level_sprite[level]->runAction(sequence(wobbleTo(designScale(0.9, 1.1)), wobbleTo(designScale(0.8, 1))));
     object_check = level;

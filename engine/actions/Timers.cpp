@@ -22,9 +22,8 @@ void Timers::removeAll() {
 }
 
 void Timers::step(Node& owner, double seconds) {
-    // By index, because a callback may add timers; those wait for the next frame.
-    const std::size_t count = timers_.size();
-    for (std::size_t index = 0; index < count; ++index) {
+    // By index, because a callback may add timers.
+    for (std::size_t index = 0; index < steppedThisFrame_; ++index) {
         Timer& timer = timers_[index];
         timer.dueIn -= seconds;
         if (!timer.callback || timer.dueIn > kTimeSlack) continue;

@@ -19,6 +19,8 @@ public:
     void removeAll();
 
     bool empty() const { return timers_.empty(); }
+    // Timers that are added from here on, by whichever node's callback, wait for the next frame.
+    void beginFrame() { steppedThisFrame_ = timers_.size(); }
     void step(Node& owner, double seconds);
 
 private:
@@ -30,6 +32,7 @@ private:
     };
 
     std::vector<Timer> timers_;
+    std::size_t steppedThisFrame_ = 0;  // how many of them, from the first
 };
 
 }  // namespace engine

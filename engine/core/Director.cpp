@@ -89,6 +89,7 @@ void Director::advance(double seconds) {
 }
 
 void Director::collectBusyNodes(Node& node) {
+    node.timers_.beginFrame();
     if (node.busy()) busyNodes_.push_back(node.shared_from_this());
     for (const auto& child : node.children()) collectBusyNodes(*child);
 }
@@ -112,7 +113,9 @@ void Director::backKey() {
 void Director::pause() {
     application_->enterBackground();
     notifications_.post(kCameToBackground);
-    settings().flush();  // a process in the background may be killed without warning
+    // A process in the background gets no frames, and may be killed without warning.
+    workThroughInbox();
+    settings().flush();
 }
 
 void Director::resume() { application_->enterForeground(); }

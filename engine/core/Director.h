@@ -75,7 +75,7 @@ private:
 
 Director& director();
 
-// Hands work to the main thread, which does it at the start of its next frame. Any thread may call this,
+// Hands work to the main thread, which does it at its next frame or pause. Any thread may call this,
 // also before the director has started.
 void runOnMainThread(std::function<void()> work);
 

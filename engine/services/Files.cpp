@@ -42,7 +42,7 @@ std::optional<fs::path> Files::findAsset(const std::string& name) const {
     fs::path file = assets / name;
     std::error_code error;
     if (fs::is_regular_file(file, error)) return file;
-    logError("missing asset %s", name.c_str());
+    reportMissingAsset(name);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/services/Services.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -13,6 +14,10 @@ std::string formattedList(const char* format, va_list arguments) {
     va_end(again);
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     return text;
+}
+
+void reportAsset(const char* fault, const std::string& name) {
+    if (services().reportedAssets.insert(name).second) logError("%s asset %s", fault, name.c_str());
 }
 
 }  // namespace
@@ -49,7 +54,8 @@ bool expect(bool holds, const char* message, const char* sourceFile) {
     return holds;
 }
 
-void reportDamagedAsset(const std::string& name) { logError("damaged asset %s", name.c_str()); }
+void reportMissingAsset(const std::string& name) { reportAsset("missing", name); }
+void reportDamagedAsset(const std::string& name) { reportAsset("damaged", name); }
 
 void showMessageBox(const std::string& title, const std::string& text) {
     services().platform->call({kEngineActivity, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V"},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/services/Audio.h"
@@ -20,6 +21,7 @@ struct Services {
     Audio audio;
     Files files;
     Settings settings;
+    std::set<std::string> reportedAssets = {};
 };
 
 Services& services();
@@ -32,6 +34,8 @@ inline Settings& settings() { return services().settings; }
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
 // For a broken expectation that the game can live with: logs it and carries on. Returns `holds`.
 bool expect(bool holds, const char* message, const char* sourceFile);
+// One line for each asset, however often the game asks for it.
+void reportMissingAsset(const std::string& name);
 void reportDamagedAsset(const std::string& name);
 
 // From 0 to `bound` - 1.

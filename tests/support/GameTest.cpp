@@ -16,12 +16,6 @@ void resetGlobals() {
     LanguageID = kEnglish;
 }
 
-void collect(Node& node, const std::string& picture, std::vector<Sprite*>& found) {
-    auto* sprite = dynamic_cast<Sprite*>(&node);
-    if (sprite && sprite->texture() && sprite->texture()->name() == picture) found.push_back(sprite);
-    for (const auto& child : node.children()) collect(*child, picture, found);
-}
-
 }  // namespace
 
 void GameTest::launch(platform::FrameSize size, const std::filesystem::path& assets) {
@@ -31,12 +25,6 @@ void GameTest::launch(platform::FrameSize size, const std::filesystem::path& ass
     platform::installServices({.assets = assets, .writable = data.path(), .seed = 1, .audible = false});
     installRecorders(record);
     child.emplace(game.emplace(size), 1);
-}
-
-std::vector<Sprite*> GameTest::sprites(const std::string& picture) {
-    std::vector<Sprite*> found;
-    collect(*director().runningScene(), picture, found);
-    return found;
 }
 
 Color GameTest::pixel(const Image& image, Point at) {

@@ -6,6 +6,22 @@
 
 using namespace engine;
 
+namespace {
+
+void collect(Node& node, const std::string& picture, std::vector<Sprite*>& found) {
+    auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (sprite && sprite->texture() && sprite->texture()->name() == picture) found.push_back(sprite);
+    for (const auto& child : node.children()) collect(*child, picture, found);
+}
+
+}  // namespace
+
+std::vector<Sprite*> spritesShowing(const std::string& picture) {
+    std::vector<Sprite*> found;
+    collect(*director().runningScene(), picture, found);
+    return found;
+}
+
 HeadlessGame::HeadlessGame(platform::FrameSize size) : size_(size), surface_(size) {
     initRenderer(size_.width, size_.height);
 }

@@ -38,3 +38,6 @@ private:
     platform::FrameSize size_;
     OffscreenSurface surface_;
 };
+
+// The running scene's sprites and menu items that show this picture, in drawing order.
+std::vector<engine::Sprite*> spritesShowing(const std::string& picture);

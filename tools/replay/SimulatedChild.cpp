@@ -11,7 +11,6 @@ using Path = SimulatedChild::Path;
 constexpr float kJump = 100;  // a longer step of an outline is on no line
 constexpr float kTremor = 4;
 constexpr double kBetweenStrokes = 0.5;
-constexpr Point kNextStageButton{100, 600};
 
 template <class NextStep>
 Path walk(const Path& line, NextStep nextStep) {
@@ -96,5 +95,6 @@ std::vector<int> SimulatedChild::tracePicture(int mostTries) {
 void SimulatedChild::paintStage() {
     drag(unsteadily({{400, 400}, {460, 420}}));
     game_.wait(kBetweenStrokes);
-    tap(kNextStageButton);
+    // The button stands lower while the fold-out is open.
+    tap(spritesShowing("setting_back.png").at(0)->position());
 }

@@ -1,0 +1,5 @@
+// Counts what goes through operator new, which the benchmark replaces for that purpose.
+#pragma once
+
+// On this thread, since it started.
+long allocationCount();
