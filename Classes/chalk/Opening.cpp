@@ -10,7 +10,7 @@ namespace {
 constexpr double kFlightTime = 0.5;
 constexpr double kRightOfBoard = 1300;
 // So far away that what is left of a flight can't bring a marker back.
-constexpr Point kMarkersGone{10000000, 110000000};
+constexpr Point kMarkersGone{1e7f, 1.1e8f};
 
 }  // namespace
 

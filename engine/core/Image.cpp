@@ -2,6 +2,9 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -11,6 +14,7 @@ constexpr png_uint_32 kLongestSide = 4096;
 bool isTranslucent(Color pixel) { return pixel.alpha != 255; }
 
 Color straightened(Color pixel) {
+    if (!isTranslucent(pixel)) return pixel;
     if (pixel.alpha == 0) return kTransparent;
     const auto unweigh = [&](int value) { return Color::channel(static_cast<double>(value) / pixel.alpha); };
     return {unweigh(pixel.red), unweigh(pixel.green), unweigh(pixel.blue), pixel.alpha};
@@ -35,10 +39,15 @@ std::optional<Image> decodePng(std::string_view bytes) {
     return image;
 }
 
-std::optional<std::string> encodePng(Image image) {
-    for (Color& pixel : image.pixels) {
-        if (isTranslucent(pixel)) pixel = straightened(pixel);
+std::optional<std::string> encodePng(const Image& image) {
+    // A saved picture is as a rule opaque all over, and then needs no copy.
+    std::vector<Color> straight;
+    if (std::ranges::any_of(image.pixels, isTranslucent)) {
+        straight.resize(image.pixels.size());
+        std::ranges::transform(image.pixels, straight.begin(), straightened);
     }
+    const Color* pixels = straight.empty() ? image.pixels.data() : straight.data();
+
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = image.width;
@@ -47,12 +56,9 @@ std::optional<std::string> encodePng(Image image) {
     png.flags = PNG_IMAGE_FLAG_FAST;  // the game stands still while a picture is saved
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
-        return std::nullopt;
-    }
-    bytes.resize(size);
-    return bytes;
+    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    if (!png_image_write_to_memory(&png, bytes.get(), &size, 0, pixels, 0, nullptr)) return std::nullopt;
+    return std::string(bytes.get(), size);
 }
 
 }  // namespace engine

@@ -28,6 +28,6 @@ struct Image {
 // Nothing when the bytes are not a whole PNG of a size that a texture can take.
 std::optional<Image> decodePng(std::string_view bytes);
 // Eight bits for each of red, green, blue and alpha. Nothing for an image without pixels.
-std::optional<std::string> encodePng(Image image);
+std::optional<std::string> encodePng(const Image& image);
 
 }  // namespace engine

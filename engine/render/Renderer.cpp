@@ -68,7 +68,10 @@ GLenum toGl(BlendFactor factor) {
     return kFactors[static_cast<int>(factor)];
 }
 
+constexpr Blend kBlendReplace{BlendFactor::One, BlendFactor::Zero};
+
 void selectBlend(Blend blend) {
+    (blend == kBlendReplace ? glDisable : glEnable)(GL_BLEND);
     // Weighing the source's alpha by itself would leave a see-through seam in an opaque target.
     const BlendFactor forAlpha = blend.source == BlendFactor::SourceAlpha ? BlendFactor::One : blend.source;
     glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), toGl(forAlpha), toGl(blend.destination));
@@ -112,7 +115,6 @@ Renderer::~Renderer() { glDeleteProgram(program_); }
 
 void Renderer::rebuild() {
     program_ = linkProgram();
-    glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     for (const Attribute attribute : {kPosition, kTexel, kColor}) glEnableVertexAttribArray(attribute);
@@ -169,14 +171,18 @@ void Renderer::clear(Color color) {
     touchRows(0, output_.space.height);
 }
 
-void Renderer::draw(const Texture& texture, Blend blend, const Transform& transform, Quad quad) {
+void Renderer::draw(const Retained<Texture>& texture, Blend blend, const Transform& transform, Quad quad) {
     for (Vertex& corner : quad) corner.position = transform.apply(corner.position);
     const Rect bounds = boundsOf(quad);
     if (bounds.empty() || !bounds.intersects({{}, output_.space})) return;
 
-    const BatchState state{output_, texture.id(), blend};
-    if (state != batchState_ || batch_.size() == kBatchCapacity) flush();
+    // A backdrop hides what is under it, which then need not be read.
+    const bool hides = blend == kBlendOver && texture->opaque() &&
+                       std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.alpha == 255; });
+    const BatchState state{output_, hides ? kBlendReplace : blend};
+    if (state != batchState_ || texture != batchTexture_ || batch_.size() == kBatchCapacity) flush();
     batchState_ = state;
+    batchTexture_ = texture;
     for (Vertex& corner : quad) corner.position = toClipSpace(corner.position);
     for (const int corner : kTriangleCorners) batch_.push_back(quad[corner]);
     touchRows(bounds.bottom(), bounds.top());
@@ -194,12 +200,13 @@ void Renderer::flush() {
     select(batchState_.output);
     selectBlend(batchState_.blend);
     glUseProgram(program_);
-    glBindTexture(GL_TEXTURE_2D, batchState_.texture);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_->id());
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].position);
     glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &batch_[0].texel);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &batch_[0].color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
+    batchTexture_.reset();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Retained.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Texture.h"
 
@@ -66,12 +67,11 @@ public:
     Scope clipped(const Rect& box);
 
     void clear(Color color);
-    void draw(const Texture& texture, Blend blend, const Transform& transform, Quad quad);
+    void draw(const Retained<Texture>& texture, Blend blend, const Transform& transform, Quad quad);
 
 private:
     struct BatchState {
         Output output;
-        unsigned texture = 0;
         Blend blend = kBlendOver;
 
         friend bool operator==(const BatchState&, const BatchState&) = default;
@@ -87,6 +87,7 @@ private:
     unsigned program_ = 0;
     Output output_;
     BatchState batchState_;
+    Retained<Texture> batchTexture_;  // a node may go before its quads are drawn
     std::vector<Vertex> batch_;
 };
 

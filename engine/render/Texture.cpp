@@ -6,11 +6,49 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int kLongestSideHeldWhole = 128;
+
+struct Margins {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// Each stops one pixel short of the ink, so that filtering still fades the edge out.
+Margins emptyMarginsOf(const Image& image) {
+    if (std::max(image.width, image.height) <= kLongestSideHeldWhole) return {};
+    Margins empty{image.width, image.width, image.height, image.height};
+    for (int row = 0; row < image.height; ++row) {
+        int first = 0;
+        int last = image.width - 1;
+        while (first <= last && image.at(first, row).alpha == 0) ++first;
+        if (first > last) continue;
+        while (image.at(last, row).alpha == 0) --last;
+        empty = {std::min(empty.left, first), std::min(empty.right, image.width - 1 - last), std::min(empty.top, row),
+                 image.height - 1 - row};
+    }
+    if (empty.top == image.height) return {};
+    return {std::max(empty.left - 1, 0), std::max(empty.right - 1, 0), std::max(empty.top - 1, 0), std::max(empty.bottom - 1, 0)};
+}
+
+Image without(const Margins& margins, const Image& image) {
+    Image inner(image.width - margins.left - margins.right, image.height - margins.top - margins.bottom);
+    for (int row = 0; row < inner.height; ++row) {
+        std::copy_n(&image.at(margins.left, margins.top + row), inner.width, &inner.at(0, row));
+    }
+    return inner;
+}
+
+Size sizeOf(int width, int height) { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+}  // namespace
+
 Texture::Texture(std::string name, const Image& image, std::function<Image()> reload)
-    : name_(std::move(name)),
-      size_{static_cast<float>(image.width), static_cast<float>(image.height)},
-      reload_(std::move(reload)) {
-    upload(image);
+    : name_(std::move(name)), size_(sizeOf(image.width, image.height)), reload_(std::move(reload)) {
+    hold(image);
 }
 
 Texture::Texture(std::string name, const Image& image)
@@ -18,7 +56,15 @@ Texture::Texture(std::string name, const Image& image)
 
 Texture::~Texture() { glDeleteTextures(1, &id_); }
 
-void Texture::rebuild() { upload(reload_()); }
+void Texture::rebuild() { hold(reload_()); }
+
+void Texture::hold(const Image& picture) {
+    const Margins empty = emptyMarginsOf(picture);
+    held_ = {{static_cast<float>(empty.left), static_cast<float>(empty.bottom)},
+             sizeOf(picture.width - empty.left - empty.right, picture.height - empty.top - empty.bottom)};
+    opaque_ = std::ranges::all_of(picture.pixels, [](Color pixel) { return pixel.alpha == 255; });
+    held_.size == size_ ? upload(picture) : upload(without(empty, picture));
+}
 
 void Texture::upload(const Image& image) {
     glGenTextures(1, &id_);
@@ -31,19 +77,15 @@ void Texture::upload(const Image& image) {
                  image.pixels.data());
 }
 
-RenderTarget::RenderTarget(Image image)
-    : Texture("", image, nullptr), pixels_(std::move(image)), firstTouchedRow_(pixels_.height) {
-    attachFramebuffer();
+RenderTarget::RenderTarget(int width, int height)
+    : Texture(sizeOf(width, height)), pixels_(width, height), firstTouchedRow_(height) {
+    rebuild();
 }
 
 RenderTarget::~RenderTarget() { glDeleteFramebuffers(1, &framebuffer_); }
 
 void RenderTarget::rebuild() {
     upload(pixels_);
-    attachFramebuffer();
-}
-
-void RenderTarget::attachFramebuffer() {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id(), 0);

@@ -20,16 +20,27 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
+    // The part of the picture that GL holds, y upward. A large picture's empty margins are left out, since they
+    // would cost memory and drawing time; a small one stays whole, since it may be a stamp for kBlendWipe.
+    Rect held() const { return held_; }
     unsigned id() const { return id_; }
+    bool opaque() const { return opaque_; }
 
 protected:
+    // For a texture that is held whole, and uploads and rebuilds itself.
+    explicit Texture(Size size) : size_(size), held_{{}, size} {}
+
     void rebuild() override;
     void upload(const Image& image);
 
 private:
+    void hold(const Image& picture);
+
     std::string name_;
     Size size_;
+    Rect held_;
     std::function<Image()> reload_;
+    bool opaque_ = false;
     unsigned id_ = 0;
 };
 
@@ -37,8 +48,8 @@ private:
 // the rows that each drawing touched back to memory, and is rebuilt from that copy.
 class RenderTarget final : public Texture {
 public:
-    // The target starts with these pixels.
-    explicit RenderTarget(Image image);
+    // It starts transparent.
+    RenderTarget(int width, int height);
     ~RenderTarget() override;
 
     // As they were when the latest drawing ended.
@@ -48,7 +59,6 @@ private:
     friend class Renderer;
 
     void rebuild() override;
-    void attachFramebuffer();
     void touchRows(float from, float to);
     void copyTouchedRows();
 

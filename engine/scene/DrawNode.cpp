@@ -21,7 +21,7 @@ Image disc() {
 
 }  // namespace
 
-DrawNode::DrawNode() : disc_("dots", disc()) {}
+DrawNode::DrawNode() : disc_(make<Texture>("dots", disc())) {}
 
 void DrawNode::addDot(Point centre, float radius, Color color) {
     const float side = kDiscSide * radius / kDiscRadius;

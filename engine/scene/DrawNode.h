@@ -18,7 +18,7 @@ public:
 private:
     void draw(Renderer& renderer, const Transform& toTarget) override;
 
-    Texture disc_;
+    Retained<Texture> disc_;
     std::vector<Quad> dots_;
 };
 

@@ -29,7 +29,7 @@ void MotionStreak::draw(Renderer& renderer, const Transform& toTarget) {
             const Color faded = style_.color.withAlpha(Color::channel(1 - joint.age / style_.fadeTime));
             return Vertex{joint.at + toEdge * side, {(1 + side) / 2, 0.5f}, faded.premultiplied()};
         };
-        renderer.draw(*texture_, kBlendOver, toTarget,
+        renderer.draw(texture_, kBlendOver, toTarget,
                       {corner(joints_[index - 1], -1), corner(joints_[index], -1), corner(joints_[index], 1),
                        corner(joints_[index - 1], 1)});
     }

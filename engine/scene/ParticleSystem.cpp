@@ -73,7 +73,7 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toTarget) {
         const Point across =
             Point{std::cos(turn), std::sin(turn)} * (particle.size * std::lerp(1.0f, recipe_.growth, spent));
         const Color tint = particle.color.withAlpha(Color::channel((1 - spent) / kFadingShareOfLife));
-        renderer.draw(*texture_, kBlendOver, toTarget * Transform{across, {-across.y, across.x}, centre},
+        renderer.draw(texture_, kBlendOver, toTarget * Transform{across, {-across.y, across.x}, centre},
                       quadOver(Rect::around({}, {1, 1}), tint));
     }
 }

@@ -5,7 +5,7 @@
 namespace engine {
 
 RenderTexture::RenderTexture(Size size)
-    : Sprite(make<RenderTarget>(Image(static_cast<int>(size.width), static_cast<int>(size.height)))) {}
+    : Sprite(make<RenderTarget>(static_cast<int>(size.width), static_cast<int>(size.height))) {}
 
 RenderTexture::Drawing RenderTexture::beginDrawing() { return {director().renderer(), target()}; }
 

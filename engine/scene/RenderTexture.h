@@ -16,8 +16,7 @@ public:
 
         void clear(Color color) const { renderer_.clear(color); }
 
-        // The node and its children, by the node's own transform alone. Drawing is batched, so
-        // their textures must outlive this object.
+        // The node and its children, by the node's own transform alone.
         void draw(Node& node, ColorMask mask = {}) const {
             const auto masked = renderer_.masked(mask);
             node.visit(renderer_);

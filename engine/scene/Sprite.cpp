@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/services/Services.h"
 
@@ -14,11 +16,13 @@ void Sprite::setTexture(Retained<Texture> texture) {
 
 void Sprite::drawLeft(float share, Renderer& renderer, const Transform& toTarget) const {
     if (!texture_ || opacity() == 0) return;
-    Quad quad = quadOver({{}, contentSize()}, color_.withAlpha(opacity()), share);
+    const Rect held = texture_->held();
+    const float shareOfHeld = std::clamp((contentSize().width * share - held.left()) / held.size.width, 0.0f, 1.0f);
+    Quad quad = quadOver(held, color_.withAlpha(opacity()), shareOfHeld);
     if (mirrored_) {
-        for (Vertex& corner : quad) corner.texel.x = 1 - corner.texel.x;
+        for (Vertex& corner : quad) corner.position.x = contentSize().width - corner.position.x;
     }
-    renderer.draw(*texture_, blend_, toTarget, quad);
+    renderer.draw(texture_, blend_, toTarget, quad);
 }
 
 Label::Label(const std::string& text, const std::string& font, float size)

@@ -1,19 +1,17 @@
 #include "engine/services/Services.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
 
 std::string formattedList(const char* format, va_list arguments) {
-    va_list again;
-    va_copy(again, arguments);
-    std::string text(std::max(0, std::vsnprintf(nullptr, 0, format, again)), '\0');
-    va_end(again);
-    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
-    return text;
+    char* characters = nullptr;
+    if (vasprintf(&characters, format, arguments) < 0) throw std::bad_alloc();
+    const std::unique_ptr<char, void (*)(void*)> owned(characters, std::free);
+    return characters;
 }
 
 void reportAsset(const char* fault, const std::string& name) {

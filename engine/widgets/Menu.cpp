@@ -7,7 +7,7 @@ constexpr int kMenuPriority = -100;
 
 }  // namespace
 
-Menu::Menu(const MenuItems& items) : items_(items) {
+Menu::Menu(MenuItems items) : items_(std::move(items)) {
     for (const auto& item : items_) addChild(item);
     setPosition(contentSize().centre());
     setTouchEnabled(true);

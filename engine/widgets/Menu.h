@@ -42,7 +42,7 @@ using MenuItems = std::vector<Retained<MenuItem>>;
 class Menu : public Layer {
 public:
     // Where items overlap, the first takes the touch and the last is drawn on top.
-    explicit Menu(const MenuItems& items);
+    explicit Menu(MenuItems items);
 
     TouchPolicy touchPolicy() const override;
     bool touchBegan(const Touch& touch) override;

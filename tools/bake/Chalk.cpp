@@ -23,7 +23,7 @@ class Grain {
 public:
     explicit Grain(double pressure) : tile_(Point{kSize, kSize}) {
         std::mt19937 random(1);  // its raw output is the same everywhere, unlike the distributions'
-        std::vector<double> noise(kSize * kSize);
+        std::vector<double> noise(std::size_t{kSize} * kSize);
         for (double& value : noise) value = static_cast<double>(random()) / std::mt19937::max();
         const auto at = [&](int x, int y) { return noise[y % kSize * kSize + x % kSize]; };
 
@@ -67,8 +67,9 @@ Colour lineColour(const Shape& shape) {
 }
 
 Colour fillColour(const Shape& shape) {
-    if (shape.fill->isDark()) return kCharcoal;
-    return shape.chalk && !shape.line && !shape.traced ? *shape.chalk : asChalk(*shape.fill);
+    const Colour fill = shape.fill.value_or(kInk);
+    if (fill.isDark()) return kCharcoal;
+    return shape.chalk && !shape.line && !shape.traced ? *shape.chalk : asChalk(fill);
 }
 
 Shade shadeOf(const Shape& shape) {
@@ -76,7 +77,7 @@ Shade shadeOf(const Shape& shape) {
     Polyline edge = shape.lines.back();
     edge.insert(edge.end(), shape.fillOn.begin(), shape.fillOn.end());
     const bool small = std::abs(signedArea(edge)) <= kLargestSolidArea;
-    return small || shape.fill->isDark() ? Shade::Solid : Shade::Hatch;
+    return small || shape.fill.value_or(kInk).isDark() ? Shade::Solid : Shade::Hatch;
 }
 
 class ChalkArtist {
@@ -111,13 +112,15 @@ private:
     // A firm core with a crumbling edge.
     void drawLine(const Shape& shape) const {
         const double width = widthOf(shape);
-        for (const auto& [grain, share] : {std::pair{&light(), 1.15}, {&firm(), 0.8}}) {
-            rubIn(shape, *grain, shape.traced, [&] {
+        const auto goOver = [&](const Grain& grain, double share) {
+            rubIn(shape, grain, shape.traced, [&] {
                 setColour(pen_, lineColour(shape));
                 addLines(pen_, shape);
                 strokeWith(pen_, width * share);
             });
-        }
+        };
+        goOver(light(), 1.15);
+        goOver(firm(), 0.8);
     }
 
     void drawFill(const Shape& shape) const {

@@ -46,7 +46,7 @@ void writeTable(const Path& file, const std::string& arrays, const std::string& 
 
 void writePictureTable(const Picture& picture, const Path& file) {
     Polyline outline = picture.outline.points;
-    outline.push_back(*picture.drawing.closingPoint);
+    if (picture.drawing.closingPoint) outline.push_back(*picture.drawing.closingPoint);
     Polyline reveals;
     for (const ChalkPiece& piece : picture.pieces) reveals.push_back(piece.reveal);
     std::string entries;

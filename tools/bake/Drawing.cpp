@@ -67,7 +67,7 @@ const std::map<std::string_view, bool> kEntryWords = {{"last-point", true}, {"pa
 std::string_view valueOf(Node node, const char* name) { return node.attribute(name).value(); }
 
 std::vector<double> numbersOf(Node node, const char* name, size_t count) {
-    const std::vector<double> numbers = parseNumbers(valueOf(node, name));
+    std::vector<double> numbers = parseNumbers(valueOf(node, name));
     if (numbers.size() != count) fail(name, " needs ", count, " number(s), not ", numbers.size());
     return numbers;
 }
@@ -117,7 +117,7 @@ Pins pinsOf(Node node, const char* name) {
             bare, [](char c) { return c == '=' || c == ':'; }, ' ');
         const auto numbers = parseNumbers(bare);
         if (numbers.empty()) continue;
-        if (numbers.size() != (same ? 2 : 3)) fail("a pin is \"index: x y\" or \"index=index\", not ", pin);
+        if (numbers.size() != (same ? 2 : 3)) fail(R"(a pin is "index: x y" or "index=index", not )", pin);
         if (same) {
             pins.same.emplace_back(numbers[0], numbers[1]);
         } else {

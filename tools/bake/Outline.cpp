@@ -81,9 +81,9 @@ Polyline samplesOf(const FittedLine& fitted, const StrokeFacts& facts) {
 
 class StrokeTracer {
 public:
-    StrokeTracer(const StrokeFacts& facts, const Polyline& drawn, const Polyline& earlier)
+    StrokeTracer(const StrokeFacts& facts, Polyline drawn, const Polyline& earlier)
         : facts_(facts),
-          drawn_(drawn),
+          drawn_(std::move(drawn)),
           earlier_(earlier),
           first_(static_cast<int>(earlier.size())),
           last_(first_ + facts.count - static_cast<int>(facts.afterJump.size()) - 1),

@@ -23,7 +23,7 @@ Picture::Picture(const std::filesystem::path& source)
       paper(placeOnPaper(drawing)),
       guides(paintGuides(drawing, paper, number, misses)),
       samplePoints(laySamplePoints(drawing.samples, guides.back(), misses)) {
-    if (!drawing.closingPoint) misses.push_back("<p:outline> and its closing point are missing");
+    if (!drawing.closingPoint) misses.emplace_back("<p:outline> and its closing point are missing");
 }
 
 std::vector<int> Picture::entries() const {

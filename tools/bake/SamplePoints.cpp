@@ -59,6 +59,18 @@ Polyline runsOver(const Box& extent, size_t wanted, const Canvas& shadow, const 
     return {};
 }
 
+// Where it lengthens the way least.
+void fitIn(Polyline& points, Point mark) {
+    const auto detour = [&](size_t gap) {
+        return distance(points[gap - 1], mark) + distance(mark, points[gap]) - distance(points[gap - 1], points[gap]);
+    };
+    size_t best = 1;
+    for (size_t gap = 2; gap < points.size(); ++gap) {
+        if (detour(gap) < detour(best)) best = gap;
+    }
+    points.insert(points.begin() + static_cast<std::ptrdiff_t>(best), mark);
+}
+
 }  // namespace
 
 bool isOnShadow(const Canvas& shadow, Point point) { return shadow.opacityAt(point) > 0.5; }
@@ -68,23 +80,29 @@ Polyline laySamplePoints(const SampleFacts& facts, const Canvas& shadow, Misses&
     Polyline fixed;
     for (const auto& [index, pin] : facts.pins) fixed.push_back(pin);
 
-    Polyline points;
+    Polyline marks;
     for (const Side& side : kSides) {
         const double beyond = (side.of(boundsOf(fixed)) - side.of(facts.extent)) * side.outward;
         if (beyond > 0)
             misses.push_back(text("a sample point lies ", beyond, " beyond the extent's ", side.name));
         if (beyond >= 0) continue;
-        points.push_back(markOnSide(facts.extent, side, shadow));
-        fixed.push_back(points.back());
+        marks.push_back(markOnSide(facts.extent, side, shadow));
+        fixed.push_back(marks.back());
     }
 
-    const Polyline runs = runsOver(facts.extent, facts.count - fixed.size(), shadow, fixed);
-    if (runs.empty()) {
+    Polyline points = runsOver(facts.extent, facts.count - fixed.size(), shadow, fixed);
+    if (points.empty()) {
         misses.push_back(
             text("too little shadow lies in ", facts.extent, " for ", facts.count, " sample points"));
         return fixed;
     }
-    points.insert(points.end(), runs.begin(), runs.end());
+    const auto longestJumpTo = [&](Point start, Point end) {
+        return std::max(distance(facts.pins.begin()->second, start), distance(end, facts.pins.rbegin()->second));
+    };
+    if (longestJumpTo(points.back(), points.front()) < longestJumpTo(points.front(), points.back())) {
+        std::ranges::reverse(points);
+    }
+    for (const Point mark : marks) fitIn(points, mark);
     for (const auto& [index, pin] : facts.pins) points.insert(points.begin() + index, pin);
 
     if (const double median = medianOf(sortedSteps(points)); median >= kLongestMedian) {

@@ -25,16 +25,19 @@ constexpr int kLongestOutline = 18;
 constexpr int kFrames = 600;
 constexpr int kTries = 10;
 
-// A launched game whose clips are decoded and mixed, but into nothing.
-struct Session {
-    Session() {
+// Clips are decoded and mixed, but into nothing.
+struct Host {
+    Host() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         platform::installServices({.writable = data.path(), .seed = 1, .verbose = false});
-        child.emplace(game.emplace(), 1);
     }
 
+    TemporaryDirectory data;
+};
+
+struct Session : Host {
     void frame() {
-        game->wait(HeadlessGame::kFrameTime);
+        game.wait(HeadlessGame::kFrameTime);
         director().paint();
         glFinish();
     }
@@ -42,14 +45,13 @@ struct Session {
     template <class NextScreen>
     void open(int picture, double settlingTime) {
         object_check = picture;
-        game->open<NextScreen>();
-        game->wait(settlingTime);
+        game.open<NextScreen>();
+        game.wait(settlingTime);
         frame();
     }
 
-    TemporaryDirectory data;
-    std::optional<HeadlessGame> game;
-    std::optional<SimulatedChild> child;
+    HeadlessGame game;
+    SimulatedChild child{game, 1};
 };
 
 // While no context is current every GL call returns at once, which leaves only the game's own work.
@@ -74,18 +76,18 @@ void levels(Session& session) {
 
 void chalk(Session& session) {
     session.open<Chalk_Effect>(kLongestOutline, 6);
-    for (int stroke = 1; stroke < 22; ++stroke) session.child->traceStroke();  // all but the last
+    for (int stroke = 1; stroke < 22; ++stroke) session.child.traceStroke();  // all but the last
 }
 
 void colouring(Session& session) {
     session.open<drawing_main>(kLongestOutline, 3);
-    for (int stage = 1; stage < kStageCount; ++stage) session.child->paintStage();
+    for (int stage = 1; stage < kStageCount; ++stage) session.child.paintStage();
 }
 
 void popup(Session& session) {
     chalk(session);
-    session.child->tracePicture(kTries);
-    session.game->wait(2);
+    session.child.tracePicture(kTries);
+    session.game.wait(2);
 }
 
 double medianFrameMs(Session& session) {
@@ -108,15 +110,15 @@ void Frame(benchmark::State& state, void (*setUp)(Session&), int layers) {
 
 // Times each move together with the frame that shows it.
 void timeMoves(Session& session, const SimulatedChild::Path& path, Samples& frames) {
-    session.game->finger(TouchPhase::Began, 0, path.front());
+    session.game.finger(TouchPhase::Began, 0, path.front());
     for (std::size_t index = 1; index < path.size(); ++index) {
         frames.time([&] {
-            session.game->finger(TouchPhase::Moved, 0, path[index]);
+            session.game.finger(TouchPhase::Moved, 0, path[index]);
             session.frame();
         });
     }
-    session.game->finger(TouchPhase::Ended, 0, path.back());
-    session.game->wait(0.5);
+    session.game.finger(TouchPhase::Ended, 0, path.back());
+    session.game.wait(0.5);
 }
 
 Samples traceFast(Session& session, bool withGl) {
@@ -127,7 +129,7 @@ Samples traceFast(Session& session, bool withGl) {
         for (int stroke = 1; stroke < 22; ++stroke) {
             std::optional<WithoutGl> ownWorkOnly;
             if (!withGl) ownWorkOnly.emplace();
-            timeMoves(session, evenly(session.child->strokeInWindow(), 20), frames);
+            timeMoves(session, evenly(session.child.strokeInWindow(), 20), frames);
         }
     }
     return frames;
@@ -135,8 +137,8 @@ Samples traceFast(Session& session, bool withGl) {
 
 void takeLargestPaintBrush(Session& session) {
     session.open<drawing_main>(kLongestOutline, 3);
-    session.child->tap({950, 360});
-    session.child->drag({{908, 153}, {975, 153}});
+    session.child.tap({950, 360});
+    session.child.drag({{908, 153}, {975, 153}});
 }
 
 Samples paintFast(Session& session, bool withGl) {
@@ -168,10 +170,10 @@ void AllocationsOfAMove(benchmark::State& state) {
         const WithoutGl ownWorkOnly;
         const auto allocationsTo = [&](float x) {
             const long before = allocationCount();
-            session.game->finger(TouchPhase::Moved, 0, {x, 400});
+            session.game.finger(TouchPhase::Moved, 0, {x, 400});
             return static_cast<double>(allocationCount() - before);
         };
-        session.game->finger(TouchPhase::Began, 0, {190, 400});
+        session.game.finger(TouchPhase::Began, 0, {190, 400});
         allocationsTo(200);
         state.counters["2_stamps"] = allocationsTo(201);
         state.counters["600_stamps"] = allocationsTo(800);
@@ -186,7 +188,7 @@ void Build(benchmark::State& state) {
         Samples builds;
         for (object_check = 1; object_check <= kPictureCount; ++object_check) {
             director().textures().removeAll();
-            builds.time([&] { session.game->open<NextScreen>(); });
+            builds.time([&] { session.game.open<NextScreen>(); });
         }
         state.counters["median_ms"] = builds.medianMs();
         state.counters["worst_ms"] = builds.worstMs();
@@ -200,9 +202,9 @@ void CaptureAndSave(benchmark::State& state) {
         Samples popups;
         for (int play = 0; play < 10; ++play) {
             colouring(session);
-            session.child->drag({{200, 200}, {800, 600}});
-            saves.time([&] { session.child->tap({100, 600}); });
-            popups.time([&] { session.game->wait(2); });
+            session.child.drag({{200, 200}, {800, 600}});
+            saves.time([&] { session.child.tap({100, 600}); });
+            popups.time([&] { session.game.wait(2); });
         }
         state.counters["median_ms"] = saves.medianMs();
         state.counters["worst_ms"] = saves.worstMs();
@@ -213,14 +215,15 @@ void CaptureAndSave(benchmark::State& state) {
 void playEveryPicture(Session& session) {
     for (int picture = 1; picture <= kPictureCount; ++picture) {
         session.open<Chalk_Effect>(picture, 6);
-        session.child->tracePicture(kTries);
-        session.game->wait(3);
+        session.child.tracePicture(kTries);
+        session.game.wait(3);
         session.frame();
         levels(session);
         session.open<drawing_main>(picture, 3);
-        for (int stage = 1; stage <= kStageCount; ++stage) session.child->paintStage();
-        session.game->wait(3);
+        for (int stage = 1; stage <= kStageCount; ++stage) session.child.paintStage();
+        session.game.wait(3);
         session.frame();
+        levels(session);
     }
 }
 

@@ -64,11 +64,11 @@ void StartToSplash(benchmark::State& state) {
         Samples floors;
         Samples starts;
         for (int start = 0; start < 15; ++start) {
-            std::optional<Running> running;
-            floors.time([&] { running.emplace("pibblo-empty-window"); });
+            std::unique_ptr<Running> running;
+            floors.time([&] { running = std::make_unique<Running>("pibblo-empty-window"); });
             state.counters["floor_mb"] = running->peakMb();
             running.reset();
-            starts.time([&] { running.emplace("pibblo"); });
+            starts.time([&] { running = std::make_unique<Running>("pibblo"); });
             if (!running->showing()) return state.SkipWithError("needs a display");
         }
         state.counters["floor_ms"] = floors.medianMs();
