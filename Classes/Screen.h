@@ -26,7 +26,7 @@ public:
 
 template <class NextScreen>
 void goTo() {
-    engine::director().replaceScene(NextScreen::scene());
+    engine::director().replaceScene(NextScreen::scene);
 }
 
 inline engine::Sprite* addSprite(engine::Node& parent, const std::string& picture, engine::Point position,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "engine/services/Services.h"
 
@@ -64,11 +65,12 @@ Point Director::fromFrame(Point pixel) const {
 }
 
 void Director::showNextScene() {
-    if (!nextScene_) return;
+    if (!buildNextScene_) return;
     if (scene_) scene_->leave();
-    scene_ = std::move(nextScene_);
+    scene_.reset();
+    textures_.removeAll();
+    scene_ = std::exchange(buildNextScene_, nullptr)();
     scene_->enter();
-    textures_.removeUnused();
 }
 
 void Director::advance(double seconds) {

@@ -17,6 +17,8 @@ namespace engine {
 
 class Director {
 public:
+    using SceneBuilder = std::function<Retained<Scene>()>;
+
     // Makes the director for the current GL context and launches the application.
     static void start(std::unique_ptr<Application> application, Size frameSize);
     static bool started();
@@ -34,8 +36,9 @@ public:
     // From the frame's pixels, y downward, to the window's space.
     Point fromFrame(Point pixel) const;
 
-    // The running scene goes once the frame or the input event in progress is over.
-    void replaceScene(Retained<Scene> scene) { nextScene_ = std::move(scene); }
+    // The running scene goes once the frame or the input event in progress is over. Only then is the next one
+    // built, so that the pictures of two scenes are never in memory together.
+    void replaceScene(SceneBuilder build) { buildNextScene_ = std::move(build); }
     void showNextScene();
     Scene* runningScene() const { return scene_.get(); }
 
@@ -69,7 +72,7 @@ private:
     InputDispatcher input_;
     Notifications notifications_;
     Retained<Scene> scene_;
-    Retained<Scene> nextScene_;
+    SceneBuilder buildNextScene_;
     std::vector<Retained<Node>> busyNodes_;  // kept between frames only for its storage
 };
 

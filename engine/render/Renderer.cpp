@@ -177,8 +177,9 @@ void Renderer::draw(const Retained<Texture>& texture, Blend blend, const Transfo
     if (bounds.empty() || !bounds.intersects({{}, output_.space})) return;
 
     // A backdrop hides what is under it, which then need not be read.
-    const bool hides = blend == kBlendOver && texture->opaque() &&
-                       std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.alpha == 255; });
+    const bool hides =
+        blend == kBlendOver && texture->opaque() &&
+        std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.alpha == 255; });
     const BatchState state{output_, hides ? kBlendReplace : blend};
     if (state != batchState_ || texture != batchTexture_ || batch_.size() == kBatchCapacity) flush();
     batchState_ = state;

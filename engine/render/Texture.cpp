@@ -27,11 +27,12 @@ Margins emptyMarginsOf(const Image& image) {
         while (first <= last && image.at(first, row).alpha == 0) ++first;
         if (first > last) continue;
         while (image.at(last, row).alpha == 0) --last;
-        empty = {std::min(empty.left, first), std::min(empty.right, image.width - 1 - last), std::min(empty.top, row),
-                 image.height - 1 - row};
+        empty = {std::min(empty.left, first), std::min(empty.right, image.width - 1 - last),
+                 std::min(empty.top, row), image.height - 1 - row};
     }
     if (empty.top == image.height) return {};
-    return {std::max(empty.left - 1, 0), std::max(empty.right - 1, 0), std::max(empty.top - 1, 0), std::max(empty.bottom - 1, 0)};
+    return {std::max(empty.left - 1, 0), std::max(empty.right - 1, 0), std::max(empty.top - 1, 0),
+            std::max(empty.bottom - 1, 0)};
 }
 
 Image without(const Margins& margins, const Image& image) {

@@ -20,8 +20,9 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
-    // The part of the picture that GL holds, y upward. A large picture's empty margins are left out, since they
-    // would cost memory and drawing time; a small one stays whole, since it may be a stamp for kBlendWipe.
+    // The part of the picture that GL holds, y upward. A large picture's empty margins are left out, since
+    // they would cost memory and drawing time; a small one stays whole, since it may be a stamp for
+    // kBlendWipe.
     Rect held() const { return held_; }
     unsigned id() const { return id_; }
     bool opaque() const { return opaque_; }

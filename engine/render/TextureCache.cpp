@@ -27,8 +27,4 @@ Retained<Texture> TextureCache::load(const std::string& name) {
     return entry->second;
 }
 
-void TextureCache::removeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
-
 }  // namespace engine

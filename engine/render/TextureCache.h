@@ -19,7 +19,6 @@ public:
 
     // Textures that nodes still show live on with those nodes.
     void removeAll() { textures_.clear(); }
-    void removeUnused();
 
 private:
     std::map<std::string, Retained<Texture>> textures_;

@@ -17,7 +17,8 @@ void Sprite::setTexture(Retained<Texture> texture) {
 void Sprite::drawLeft(float share, Renderer& renderer, const Transform& toTarget) const {
     if (!texture_ || opacity() == 0) return;
     const Rect held = texture_->held();
-    const float shareOfHeld = std::clamp((contentSize().width * share - held.left()) / held.size.width, 0.0f, 1.0f);
+    const float shareOfHeld =
+        std::clamp((contentSize().width * share - held.left()) / held.size.width, 0.0f, 1.0f);
     Quad quad = quadOver(held, color_.withAlpha(opacity()), shareOfHeld);
     if (mirrored_) {
         for (Vertex& corner : quad) corner.position.x = contentSize().width - corner.position.x;

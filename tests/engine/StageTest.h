@@ -12,7 +12,7 @@ constexpr double kFrame = HeadlessGame::kFrameTime;
 class StageTest : public GameTest {
 protected:
     StageTest() {
-        engine::director().replaceScene(engine::make<engine::Scene>());
+        engine::director().replaceScene(engine::make<engine::Scene>);
         engine::director().showNextScene();
     }
 

@@ -156,7 +156,7 @@ TEST_F(Time, ALongFrameOrAStayInTheBackgroundMakesNothingJump) {
 
 TEST_F(Time, ASceneIsReplacedBetweenFrames) {
     const auto next = make<Scene>();
-    node->runAction(call([&] { director().replaceScene(next); }));
+    node->runAction(call([&] { director().replaceScene([&] { return next; }); }));
     node->schedule(&Counter::count, 0);
     wait(1);
     EXPECT_EQ(node->calls, 1);

@@ -1,9 +1,8 @@
-#include "player/Fingers.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/services/Services.h"
+#include "player/Fingers.h"
 
 namespace {
 
@@ -11,7 +10,8 @@ using testing::ElementsAre;
 
 class FingersTest : public testing::Test {
 protected:
-    void mouse(Uint32 type, int x, int y, bool pinching = false, Uint32 device = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    void mouse(Uint32 type, int x, int y, bool pinching = false, Uint32 device = 0,
+               Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event event{};
         if (type == SDL_MOUSEMOTION) {
             event.motion = {type, 0, 0, device, 0, x, y, 0, 0};
@@ -30,8 +30,8 @@ protected:
     std::vector<std::string> heard;
     Fingers fingers{{100, 100}, [this](engine::TouchPhase phase, engine::Finger finger) {
                         constexpr const char* kVerbs[] = {"down", "move", "up", "cancel"};
-                        heard.push_back(engine::formatted("%s %d %g %g", kVerbs[static_cast<int>(phase)], finger.id,
-                                                          finger.location.x, finger.location.y));
+                        heard.push_back(engine::formatted("%s %d %g %g", kVerbs[static_cast<int>(phase)],
+                                                          finger.id, finger.location.x, finger.location.y));
                     }};
 };
 
@@ -59,8 +59,8 @@ TEST_F(FingersTest, ANewFingerTakesTheLowestFreeIdAndNothingComesTwice) {
     touch(SDL_FINGERDOWN, 42);
     fingers.cancelAll();
     touch(SDL_FINGERUP, 41);
-    EXPECT_THAT(heard, ElementsAre("down 0 50 75", "down 1 50 75", "up 0 50 75", "down 0 50 75", "cancel 1 50 75",
-                                   "cancel 0 50 75"));
+    EXPECT_THAT(heard, ElementsAre("down 0 50 75", "down 1 50 75", "up 0 50 75", "down 0 50 75",
+                                   "cancel 1 50 75", "cancel 0 50 75"));
 }
 
 }  // namespace

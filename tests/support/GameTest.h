@@ -42,7 +42,9 @@ protected:
     void cancel(Point at, int id = 0) { game->finger(engine::TouchPhase::Cancelled, id, at); }
     void tap(Point at) { child->tap(at); }
 
-    static std::vector<engine::Sprite*> sprites(const std::string& picture) { return spritesShowing(picture); }
+    static std::vector<engine::Sprite*> sprites(const std::string& picture) {
+        return spritesShowing(picture);
+    }
     // The first of them. Throws when there is none.
     static engine::Sprite& sprite(const std::string& picture) { return *sprites(picture).at(0); }
     static Point centreInWindow(const engine::Node& node) {

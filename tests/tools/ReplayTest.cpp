@@ -33,7 +33,9 @@ protected:
         return {WEXITSTATUS(status), file("out"), file("log")};
     }
 
-    std::string file(const std::string& name) const { return engine::readFile(scratch.path() / name).value_or(""); }
+    std::string file(const std::string& name) const {
+        return engine::readFile(scratch.path() / name).value_or("");
+    }
 
     TemporaryDirectory scratch;
 };
@@ -87,7 +89,8 @@ TEST_F(Programs, ABadLineEndsTheReplayWithItsNumber) {
 
 TEST_F(Programs, WhatKeepsThemFromStartingIsOneLine) {
     constexpr std::pair<const char*, const char*> kFailures[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nowhere pibblo", "pibblo: no display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nowhere pibblo",
+         "pibblo: no display"},
         {"pibblo --assets nowhere", "pibblo: no assets folder at nowhere"},
         {"pibblo --scene title", "pibblo: bad --scene 'title'"},
         {"pibblo-replay nowhere.txt", "pibblo-replay: cannot read nowhere.txt"},

@@ -34,7 +34,8 @@ TEST_P(EveryPicture, IsTracedAlongTheLineThatItShows) {
     for (; child->strokesLeft(); ++strokes) {
         const int stroke = chalk.currentStroke();
         const SimulatedChild::Path line = child->strokeInWindow();
-        for (int tried = 1; ++tries, !child->traceStroke(); ++tried) ASSERT_LT(tried, 4) << "stroke " << stroke;
+        for (int tried = 1; ++tries, !child->traceStroke(); ++tried)
+            ASSERT_LT(tried, 4) << "stroke " << stroke;
 
         const engine::Image board = game->shot();
         const auto onChalk = std::ranges::count_if(line, [&](Point at) { return chalkAt(board, empty, at); });
@@ -51,6 +52,7 @@ TEST_P(EveryPicture, IsPaintedInFiveStages) {
     expectFinished();
 }
 
-INSTANTIATE_TEST_SUITE_P(Picture, EveryPicture, testing::Range(1, kPictureCount + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Picture, EveryPicture, testing::Range(1, kPictureCount + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -41,8 +41,10 @@ protected:
     // A stretch of honest play, so that the storm also reaches later strokes, later stages and the popup.
     void playOn(int id) {
         if (showing<drawing_main>()) {
-            run(finger("down", id, {400, 400}) + "\n" + finger("move", id, {420, 410}) + "\n" + finger("up", id, {420, 410}));
-            run("wait 0.3\n" + finger("down", id, {100, 600}) + "\n" + finger("up", id, {100, 600}) + "\nwait 0.2");
+            run(finger("down", id, {400, 400}) + "\n" + finger("move", id, {420, 410}) + "\n" +
+                finger("up", id, {420, 410}));
+            run("wait 0.3\n" + finger("down", id, {100, 600}) + "\n" + finger("up", id, {100, 600}) +
+                "\nwait 0.2");
         } else if (showing<Chalk_Effect>() && child->strokesLeft()) {
             const SimulatedChild::Path path = evenly(child->strokeInWindow(), 25);
             run(finger("down", id, path.front()));

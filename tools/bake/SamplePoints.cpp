@@ -62,7 +62,8 @@ Polyline runsOver(const Box& extent, size_t wanted, const Canvas& shadow, const 
 // Where it lengthens the way least.
 void fitIn(Polyline& points, Point mark) {
     const auto detour = [&](size_t gap) {
-        return distance(points[gap - 1], mark) + distance(mark, points[gap]) - distance(points[gap - 1], points[gap]);
+        return distance(points[gap - 1], mark) + distance(mark, points[gap]) -
+               distance(points[gap - 1], points[gap]);
     };
     size_t best = 1;
     for (size_t gap = 2; gap < points.size(); ++gap) {
@@ -97,7 +98,8 @@ Polyline laySamplePoints(const SampleFacts& facts, const Canvas& shadow, Misses&
         return fixed;
     }
     const auto longestJumpTo = [&](Point start, Point end) {
-        return std::max(distance(facts.pins.begin()->second, start), distance(end, facts.pins.rbegin()->second));
+        return std::max(distance(facts.pins.begin()->second, start),
+                        distance(end, facts.pins.rbegin()->second));
     };
     if (longestJumpTo(points.back(), points.front()) < longestJumpTo(points.front(), points.back())) {
         std::ranges::reverse(points);

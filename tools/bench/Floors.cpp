@@ -12,7 +12,8 @@ constexpr int kStampSide = 48;
 constexpr int kStampsAFrame = 500;
 
 void useTexturedQuads(int width, int height) {
-    const char* vertex = "attribute vec4 a; varying vec2 t; void main() { gl_Position = a; t = a.xy * .5 + .5; }";
+    const char* vertex =
+        "attribute vec4 a; varying vec2 t; void main() { gl_Position = a; t = a.xy * .5 + .5; }";
     const char* fragment =
         "precision highp float; uniform sampler2D s; varying vec2 t;"
         "void main() { gl_FragColor = texture2D(s, t); }";
@@ -29,7 +30,8 @@ void useTexturedQuads(int width, int height) {
     const std::vector<engine::Color> pixels(static_cast<std::size_t>(width) * height, {60, 40, 20, 128});
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
 
     static constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners);

@@ -1,6 +1,8 @@
 // The benchmark's instruments: a stopwatch that keeps its readings, and the kernel's view of a process.
 #pragma once
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -36,4 +38,10 @@ inline double memoryMb(const std::string& field, const std::string& process = "s
         if (word == field + ":") status >> kibibytes;
     }
     return kibibytes / 1024;
+}
+
+// Unlike the kernel's figure, this leaves out what is free but has not been handed back.
+inline double heapInUseMb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }

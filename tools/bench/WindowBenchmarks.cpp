@@ -42,7 +42,8 @@ public:
 
     bool minimise() const {
         // Unmapping is what minimising comes to, and needs no window manager.
-        return std::system(engine::formatted("xdotool search --all --pid %d --name Pibblo windowunmap", id_).c_str()) == 0;
+        return std::system(engine::formatted("xdotool search --all --pid %d --name Pibblo windowunmap", id_)
+                               .c_str()) == 0;
     }
 
     double processorSeconds() const {

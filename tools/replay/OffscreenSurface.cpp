@@ -18,8 +18,7 @@ void require(bool succeeded, const char* what) {
 
 // Kept for the whole process: ending it would unload the driver, which takes long to load again.
 EGLDisplay surfacelessDisplay() {
-    EGLDisplay display =
-        eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     require(display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr), "surfaceless display");
     return display;
 }
