@@ -146,6 +146,25 @@ TEST_F(Drawing, EverythingIsBackAfterALostContextAndPaintingGoesOn) {
     EXPECT_EQ(shown({700, 700}), kBlue);
 }
 
+TEST_F(Drawing, APictureWithWideEmptyMarginsShowsInItsPlace) {
+    Image image(300, 200);
+    for (int x = 20; x < 60; ++x) image.at(x, 30) = kRed;
+    auto& picture = add<Sprite>(make<Texture>("dash", image));
+    picture.setPosition({150, 100});
+    EXPECT_LT(picture.texture()->held().size.width, 50);
+    EXPECT_EQ(shown({20, 169}), kRed);
+    EXPECT_EQ(litPixels(), 40);
+
+    picture.setMirrored(true);
+    EXPECT_EQ(shown({279, 169}), kRed);
+
+    picture.setVisible(false);
+    auto& bar = add<ProgressTimer>(picture);
+    bar.setPosition({150, 100});
+    bar.setPercentage(10);
+    EXPECT_EQ(litPixels(), 10);
+}
+
 TEST_F(Drawing, ABarShowsItsPictureFromTheLeft) {
     auto& bar = add<ProgressTimer>(*square(kRed, {}, 100));
     bar.setPosition({50, 50});
