@@ -36,9 +36,9 @@ public:
     engine::TouchPolicy touchPolicy() const override { return {engine::TouchPolicy::Kind::Sharing, 0}; }
 
     bool touchBegan(const engine::Touch& touch) override {
+        if (tracking()) return false;
         touchPoint = touch.location;
-        // A second finger must not move the start of the touch that is being followed.
-        if (!tracking()) beganX = touchPoint.x;
+        beganX = touchPoint.x;
         if (!Menu::touchBegan(touch)) return false;
         if (activatesOnLanding()) selectedItem()->activate();
         return true;

@@ -30,7 +30,7 @@ public:
     void updatePosition(Point position) { node->setPosition(boundPos(position)); }
 
     void enableWithTouchPriority(int /*priority*/, bool /*swallows*/) { setTouchEnabled(true); }
-    // Stops hearing touches without changing touchEnabled().
+    // Stops hearing touches for now; the layer's own switch stays as it is.
     void disable();
 
     // Closes that share of the gap between the point and the window's centre.

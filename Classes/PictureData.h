@@ -5,6 +5,7 @@
 #include <span>
 
 constexpr int kPictureCount = 31;
+constexpr bool isPicture(int number) { return number >= 1 && number <= kPictureCount; }
 
 // A point of the 1024 by 768 design space, y upward, as it was authored: at most two decimals.
 struct DesignPoint {

@@ -96,9 +96,7 @@ std::optional<Value> lookUp(const Exception<Value> (&exceptions)[count], int pic
 
 }  // namespace
 
-int flyingMarkers(int picture) {
-    return picture >= 1 && picture <= kPictureCount ? kChoreographies[picture - 1].flying : 0;
-}
+int flyingMarkers(int picture) { return isPicture(picture) ? kChoreographies[picture - 1].flying : 0; }
 
 MarkerFlight markerFlight(int picture, int marker) {
     const Choreography& row = kChoreographies[picture - 1];

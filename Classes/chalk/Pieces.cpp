@@ -54,9 +54,7 @@ constexpr int kPictureLaidOutWhole = 16;
 
 }  // namespace
 
-int Chalk_Effect::pieceCount() const {
-    return stroke_count[object_check >= 1 && object_check <= kPictureCount ? object_check : 0];
-}
+int Chalk_Effect::pieceCount() const { return stroke_count[isPicture(object_check) ? object_check : 0]; }
 
 bool Chalk_Effect::isLastStroke(int stroke) const {
     const auto* shortTrace = std::ranges::find(kShortTraces, object_check, &ShortTrace::picture);

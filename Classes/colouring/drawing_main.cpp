@@ -31,9 +31,9 @@ void drawing_main::addCanvasAndBrush() {
     canvas = addChild(make<RenderTexture>(designSize(958, 700)), kCanvasZ);
     canvas->setPosition(design(kDesignCentre));
 
-    // The thinnest pencil, in the palette's first colour.
+    // The thinnest pencil.
     brush = addSprite(*this, "White_Dot.png", design({5000, 700}), designScale(0.3, 0.3), kBehindPaperZ);
-    brush->setColor({62, 141, 167});
+    brush->setColor(kFirstColour);
 
     finger_particle = addChild(make<ParticleSystem>("title.plist"), kCanvasZ);
     finger_particle->setPosition(kParkedLow);
@@ -46,5 +46,6 @@ void drawing_main::loadSamplePoints() {
 
 void drawing_main::pauseTouches(double seconds) {
     setTouchEnabled(false);
+    slider_drag = false;  // its finger may lift unheard, and the next stroke would then drag the slider
     rescheduleOnce(&drawing_main::set_touch, seconds);
 }

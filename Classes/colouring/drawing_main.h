@@ -14,6 +14,8 @@
 
 class drawing_main final : public Screen<drawing_main, GameScene> {
 public:
+    static constexpr engine::Color kFirstColour{62, 141, 167};  // of the palette, and of a new brush
+
     void init();
 
     void touchesBegan(engine::Touches touches) override;

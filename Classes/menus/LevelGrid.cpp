@@ -15,12 +15,12 @@ constexpr double kTurnedAway = 1000;
 constexpr double kShortestSwipe = 100;
 
 void showPageOf(int level) {
-    if (!isLevel(level)) return;
+    if (!isPicture(level)) return;
     level_no_1 = firstOfPage(level);
     level_no_2 = level_no_1 + kLevelsPerPage - 1;
 }
 
-bool hasPage(int direction) { return isLevel(level_no_1 + direction * kLevelsPerPage); }
+bool hasPage(int direction) { return isPicture(level_no_1 + direction * kLevelsPerPage); }
 
 ActionPtr wobbleTo(Scale scale) {
     return spawn(scaleTo(0.8, scale), sequence(rotateTo(0.4, 10), rotateTo(0.4, -10)));
@@ -43,11 +43,14 @@ void level_screen::setpos() {
 }
 
 void level_screen::Next_Prev_Show() {
+    for (MenuItem* arrow : {next_item, prev_item}) arrow->setEnabled(true);
     if (hasPage(kForward)) next_menu->setPosition(design({970, 520}));
     if (hasPage(kBack)) prev_menu->setPosition(design({60, 520}));
 }
 
 void level_screen::Next_Prev_Hide() {
+    // A finger that is resting on one would still fire it as it lifts, in the middle of another move.
+    for (MenuItem* arrow : {next_item, prev_item}) arrow->setEnabled(false);
     next_menu->setPosition(design({9700, 5200}));
     prev_menu->setPosition(design({6000, 5200}));
 }
@@ -87,11 +90,11 @@ bool level_screen::turnPage(Direction direction) {
         // The column with the longest way to go sets out first.
         const int turn = direction == kForward ? columnOf(incoming) : kLevelsPerRow + 1 - columnOf(incoming);
         const int outgoing = incoming - direction * kLevelsPerPage;
-        if (isLevel(incoming)) {
+        if (isPicture(incoming)) {
             level_sprite[incoming]->runAction(
                 sequence(delay(0.5 * turn), easeBackInOut(moveTo(1.0, slotPlace(incoming)))));
         }
-        if (isLevel(outgoing)) {
+        if (isPicture(outgoing)) {
             level_sprite[outgoing]->runAction(
                 easeBackInOut(moveTo(1.0, slotPlace(outgoing, -direction * kTurnedAway))));
         }

@@ -67,8 +67,7 @@ void MenuScreen::rockPencils() {
 }
 
 void MenuScreen::openLanguagePopup(LanguagePopup over, LanguageSelection*& popup) {
-    // A popup's shield follows one finger only, so a second one can reach the icon under it.
-    if (popup) return;
+    if (popup) return;  // without its picture the shield covers nothing
     playButtonSound();
     isopen_multi_lang = over;
     popup = addChild(LanguageSelection::create(), kLanguagePopupZ);

@@ -17,7 +17,6 @@ public:
 
     // Both take effect while the layer is running, and never inside the handler that is being called.
     void setTouchEnabled(bool enabled);
-    bool touchEnabled() const { return touchEnabled_; }
     void setBackKeyEnabled(bool enabled);
 
     // How the layer registers for touches, which decides the set of handlers that it hears them through.

@@ -39,7 +39,7 @@ void Node::adopt(Retained<Node> child, int z) {
 
 void Node::insertChild(Retained<Node> child, int z) {
     child->zOrder_ = z;
-    const auto afterEquals = std::ranges::upper_bound(children_, z, {}, &Node::zOrder_);
+    const auto afterEquals = std::ranges::upper_bound(children_, z, {}, &Node::zOrder);
     children_.insert(afterEquals, std::move(child));
 }
 
@@ -89,7 +89,7 @@ void Node::visit(Renderer& renderer, const Transform& parentToTarget) {
 
 void Node::drawWithChildren(Renderer& renderer, const Transform& toTarget) {
     auto child = children_.begin();
-    for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(renderer, toTarget);
+    for (; child != children_.end() && (*child)->zOrder() < 0; ++child) (*child)->visit(renderer, toTarget);
     draw(renderer, toTarget);
     for (; child != children_.end(); ++child) (*child)->visit(renderer, toTarget);
 }

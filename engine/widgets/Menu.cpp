@@ -16,24 +16,31 @@ Menu::Menu(MenuItems items) : items_(std::move(items)) {
 TouchPolicy Menu::touchPolicy() const { return {TouchPolicy::Kind::Swallowing, kMenuPriority}; }
 
 bool Menu::touchBegan(const Touch& touch) {
-    if (tracking_ || !visibleWithAncestors()) return false;
-    select(itemAt(touch.location));
-    tracking_ = selected_ != nullptr;
-    return tracking_;
+    MenuItem* item = visibleWithAncestors() ? itemAt(touch.location) : nullptr;
+    if (item && !tracking()) {
+        followed_ = &touch;
+        select(item);
+    }
+    return item != nullptr;
 }
 
-void Menu::touchMoved(const Touch& touch) { select(itemAt(touch.location)); }
+void Menu::touchMoved(const Touch& touch) {
+    if (&touch == followed_) select(itemAt(touch.location));
+}
 
-void Menu::touchEnded(const Touch& /*touch*/) {
+void Menu::touchEnded(const Touch& touch) {
+    if (&touch != followed_) return;
     if (MenuItem* item = stopTracking()) item->activate();
 }
 
-void Menu::touchCancelled(const Touch& /*touch*/) { stopTracking(); }
+void Menu::touchCancelled(const Touch& touch) {
+    if (&touch == followed_) stopTracking();
+}
 
 MenuItem* Menu::stopTracking() {
     MenuItem* item = selected_;
     select(nullptr);
-    tracking_ = false;
+    followed_ = nullptr;
     return item;
 }
 

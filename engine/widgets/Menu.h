@@ -37,8 +37,8 @@ private:
 
 using MenuItems = std::vector<Retained<MenuItem>>;
 
-// Follows one touch at a time, ahead of every other layer, keeps it for itself, and activates the item that
-// it ends on. A new menu stands at the window's centre.
+// Keeps every touch that lands on an item, ahead of all other layers. It follows one of them at a time, and
+// activates the item that this one ends on. A new menu stands at the window's centre.
 class Menu : public Layer {
 public:
     // Where items overlap, the first takes the touch and the last is drawn on top.
@@ -51,7 +51,7 @@ public:
     void touchCancelled(const Touch& touch) override;
 
 protected:
-    bool tracking() const { return tracking_; }
+    bool tracking() const { return followed_ != nullptr; }
     MenuItem* selectedItem() const { return selected_; }
     // Goes back to waiting. Returns the item that was selected, if any.
     MenuItem* stopTracking();
@@ -62,7 +62,7 @@ private:
 
     MenuItems items_;
     MenuItem* selected_ = nullptr;
-    bool tracking_ = false;
+    const Touch* followed_ = nullptr;
 };
 
 }  // namespace engine

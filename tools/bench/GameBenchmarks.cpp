@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Classes/Globals.h"
 #include "Classes/chalk/Chalk_Effect.h"
@@ -54,6 +55,11 @@ struct Session : Host {
     SimulatedChild child{game, 1};
 };
 
+// A figure for play that went wrong would look better than the true one.
+void require(bool playedAsMeant) {
+    if (!playedAsMeant) throw std::logic_error("the benchmark's play did not get where it should");
+}
+
 // While no context is current every GL call returns at once, which leaves only the game's own work.
 class WithoutGl {
 public:
@@ -88,6 +94,7 @@ void popup(Session& session) {
     chalk(session);
     session.child.tracePicture(kTries);
     session.game.wait(2);
+    require(session.game.popup() != nullptr);
 }
 
 double medianFrameMs(Session& session) {
@@ -131,6 +138,7 @@ Samples traceFast(Session& session, bool withGl) {
             if (!withGl) ownWorkOnly.emplace();
             timeMoves(session, evenly(session.child.strokeInWindow(), 20), frames);
         }
+        require(session.game.screenAs<Chalk_Effect>()->currentStroke() == 22);
     }
     return frames;
 }
@@ -163,21 +171,31 @@ void Move(benchmark::State& state, Samples (*play)(Session&, bool withGl)) {
     }
 }
 
-// A move allocates the same whether it lays 2 stamps or 600, unless stamps allocate.
-void AllocationsOfAMove(benchmark::State& state) {
+// Of three moves, each that long, since the chalk scene logs every third.
+double allocationsOfMoves(Session& session, const SimulatedChild::Path& line, float length) {
+    const WithoutGl ownWorkOnly;
+    const SimulatedChild::Path path = evenly(line, length);
+    session.game.finger(TouchPhase::Began, 0, path[0]);
+    session.game.finger(TouchPhase::Moved, 0, path[1]);
+    const long before = allocationCount();
+    for (const int index : {2, 3, 4}) session.game.finger(TouchPhase::Moved, 0, path[index]);
+    const long allocations = allocationCount() - before;
+    session.game.finger(TouchPhase::Ended, 0, path[4]);
+    session.game.wait(0.5);
+    return static_cast<double>(allocations);
+}
+
+// Long moves allocate no more than short ones, unless stamps allocate.
+void AllocationsOfMoves(benchmark::State& state) {
     for ([[maybe_unused]] auto once : state) {
         Session session;
+        session.open<Chalk_Effect>(1, 6);
+        const SimulatedChild::Path line = session.child.strokeInWindow();
+        state.counters["chalk_short"] = allocationsOfMoves(session, line, 2);
+        state.counters["chalk_long"] = allocationsOfMoves(session, line, 40);
         takeLargestPaintBrush(session);
-        const WithoutGl ownWorkOnly;
-        const auto allocationsTo = [&](float x) {
-            const long before = allocationCount();
-            session.game.finger(TouchPhase::Moved, 0, {x, 400});
-            return static_cast<double>(allocationCount() - before);
-        };
-        session.game.finger(TouchPhase::Began, 0, {190, 400});
-        allocationsTo(200);
-        state.counters["2_stamps"] = allocationsTo(201);
-        state.counters["600_stamps"] = allocationsTo(800);
+        state.counters["paint_short"] = allocationsOfMoves(session, line, 2);
+        state.counters["paint_long"] = allocationsOfMoves(session, line, 40);
     }
 }
 
@@ -203,6 +221,7 @@ void CaptureAndSave(benchmark::State& state) {
             colouring(session);
             session.child.drag({{200, 200}, {800, 600}});
             saves.time([&] { session.child.tap({100, 600}); });
+            require(std::filesystem::remove(session.data.path() / "Image_Save.png"));
             popups.time([&] { session.game.wait(2); });
         }
         state.counters["median_ms"] = saves.medianMs();
@@ -216,11 +235,13 @@ void playEveryPicture(Session& session) {
         session.open<Chalk_Effect>(picture, 6);
         session.child.tracePicture(kTries);
         session.game.wait(3);
+        require(session.game.popup() != nullptr);
         session.frame();
         levels(session);
         session.open<drawing_main>(picture, 3);
         for (int stage = 1; stage <= kStageCount; ++stage) session.child.paintStage();
         session.game.wait(3);
+        require(session.game.popup() != nullptr);
         session.frame();
         levels(session);
     }
@@ -263,7 +284,7 @@ BENCHMARK_CAPTURE(Frame, colouring, colouring, 3)->Iterations(1);
 BENCHMARK_CAPTURE(Frame, popup, popup, 4)->Iterations(1);
 BENCHMARK_CAPTURE(Move, tracing, traceFast)->Iterations(1);
 BENCHMARK_CAPTURE(Move, painting, paintFast)->Iterations(1);
-BENCHMARK(AllocationsOfAMove)->Iterations(1);
+BENCHMARK(AllocationsOfMoves)->Iterations(1);
 BENCHMARK(Build<new_main_screen>)->Iterations(1);
 BENCHMARK(Build<level_screen>)->Iterations(1);
 BENCHMARK(Build<Chalk_Effect>)->Iterations(1);

@@ -100,4 +100,13 @@ TEST_F(FoldOut, TheMenuButtonLeavesWithoutSilencingAnything) {
     EXPECT_THAT(record.effectsNotStopped, SizeIs(playing + 1));
 }
 
+TEST_F(FoldOut, ASliderLetGoWhileItOpensDoesNotTakeTheNextStroke) {
+    down(kSlider, 1);
+    tap(kSettings);
+    up(kSlider, 1);
+    wait(1.5);
+    strokeThrough(kPaper);
+    EXPECT_EQ(paintAt(markOf(kPaper)), kBlue);
+}
+
 }  // namespace

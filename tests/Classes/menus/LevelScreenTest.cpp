@@ -167,4 +167,20 @@ TEST_F(LevelScreen, ABoardCaughtOnItsWayInStillLeavesAltogether) {
     expectPageFrom(7);
 }
 
+TEST_F(LevelScreen, AnArrowThatIsHeldWhileItGoesAwayDoesNothing) {
+    openColouringGrid(7);
+    down(kPreviousArrow, 1);
+    tap(kNextArrow);
+    up(kPreviousArrow, 1);
+    wait(3);
+    expectPageFrom(13);
+
+    down(kNextArrow, 1);
+    tap(kBackButton);
+    up(kNextArrow, 1);
+    wait(3);
+    EXPECT_THAT(arrows(), IsEmpty());
+    EXPECT_FALSE(inSight(thumbnail(19)));
+}
+
 }  // namespace

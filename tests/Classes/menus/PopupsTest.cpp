@@ -79,11 +79,14 @@ TEST_F(LanguagePopupTest, IsForgottenWhenItGoesWithItsScene) {
     EXPECT_TRUE(showing<new_main_screen>());
 }
 
-TEST_F(LanguagePopupTest, ASecondFingerOpensNoSecondOne) {
-    openOver(true);
+TEST_F(LanguagePopupTest, ItsShieldStopsASecondFingerToo) {
+    openTitle();
+    tap(kLanguageIcon);
     down({20, 20}, 1);
     tap(kLanguageIcon);
+    tap(kPlay + Point{0, 50});  // between two rows of buttons
     up({20, 20}, 1);
+    wait(2);
     EXPECT_THAT(sprites("PopUp_Box.png"), SizeIs(1));
 }
 
