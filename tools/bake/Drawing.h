@@ -14,7 +14,7 @@
 namespace bake {
 
 enum class Only { Everywhere, Chalk, Colour, Scenery, Spare };
-enum class Shade { BySize, Hatch, Solid, None };
+enum class Shade { Solid, None };
 
 struct Shape {
     std::vector<Polyline> lines;
@@ -29,7 +29,7 @@ struct Shape {
     int piece = 0;
     int step = 0;
     Only only = Only::Everywhere;
-    Shade shade = Shade::BySize;
+    Shade shade = Shade::Solid;
     bool traced = false;
     bool overLine = false;
 
