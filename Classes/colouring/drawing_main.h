@@ -105,6 +105,7 @@ private:
 
     engine::Point touch_point;
     bool slider_drag = false;
+    bool palette_swipe = false;  // the touch began on the palette, so it scrolls and never paints
     bool panel_out = false;
     bool praise_scheduled = false;
 };
