@@ -70,7 +70,7 @@ private:
     void gallery_main(engine::MenuItem& item) override;
     void openFoldOut();
     void closeFoldOut();
-    void Hide_Show_Setting_Button();
+    void Hide_Show_Setting_Button() override;
     void enable_setting_menu() { settings_item->setEnabled(true); }
     void show_setting() { showSettingsFor(fold_out_state); }
     void bringOutNextStageButton();
