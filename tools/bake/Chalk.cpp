@@ -175,7 +175,7 @@ private:
         return grain;
     }
     static const Grain& heavy() {
-        static const Grain grain(0.82);
+        static const Grain grain(0.92);
         return grain;
     }
 
