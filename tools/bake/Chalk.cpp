@@ -61,6 +61,7 @@ Colour lineColour(const Shape& shape) {
 }
 
 Colour fillColour(const Shape& shape) {
+    if (shape.chalkFill) return *shape.chalkFill;
     const Colour fill = shape.fill.value_or(kInk);
     if (fill.isDark()) return kCharcoal;
     return shape.chalk && !shape.line && !shape.traced ? *shape.chalk : asChalk(fill);

@@ -45,6 +45,7 @@ const std::set<std::string_view> kKnownAttributes = {"id",
                                                      "p:only",
                                                      "p:chalk",
                                                      "p:chalk-width",
+                                                     "p:chalk-fill",
                                                      "p:shade",
                                                      "p:over-line",
                                                      "closing",
@@ -254,6 +255,7 @@ private:
         readIfGiven(style.opacity, node, "opacity", numberOf);
         readIfGiven(style.chalk, node, "p:chalk", colourOf);
         readIfGiven(style.chalkWidth, node, "p:chalk-width", numberOf);
+        readIfGiven(style.chalkFill, node, "p:chalk-fill", colourOf);
         readIfGiven(style.step, node, "p:step", wholeNumberOf);
         readIfGiven(style.only, node, "p:only", wordOf(kOnlyWords));
         readIfGiven(style.shade, node, "p:shade", shadeOf);

@@ -22,6 +22,7 @@ struct Shape {
     std::optional<Colour> fill;
     std::optional<Colour> line;
     std::optional<Colour> chalk;
+    std::optional<Colour> chalkFill;  // the fill's chalk, where brightening the paint would not do
     double width = 1;
     std::optional<double> chalkWidth;
     double opacity = 1;
