@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 constexpr Colour kCharcoal = rgb(0x1b2422);
-constexpr double kChalkPerInk = 1.5;        // the 6-unit ink line becomes 9 units of chalk
+constexpr double kChalkPerInk = 1.5;  // the 6-unit ink line becomes 9 units of chalk
 
 // The tooth of the board: a tile that says how much chalk each spot takes under a given pressure.
 class Grain {
@@ -175,7 +175,7 @@ private:
         return grain;
     }
     static const Grain& heavy() {
-        static const Grain grain(0.82);
+        static const Grain grain(0.92);
         return grain;
     }
 
