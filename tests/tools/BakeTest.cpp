@@ -68,9 +68,9 @@ protected:
         return file;
     }
 
-    std::string complaintAbout(const std::string& shapes) const {
+    std::string complaintAbout(const std::string& shapes, int number = 3) const {
         try {
-            bakePicture(source(shapes), folder, folder / "table.cpp");
+            bakePicture(source(shapes, number), folder, folder / "table.cpp");
         } catch (const std::runtime_error& error) {
             return error.what();
         }
@@ -134,6 +134,27 @@ TEST_F(BakeTest, SaysWhatIsWrongAndWritesNoTable) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, complaintAbout(shapes));
         EXPECT_FALSE(std::filesystem::exists(folder / "table.cpp"));
     }
+}
+
+TEST_F(BakeTest, StopsWhereTheArtAndTheChalkScenesTablesDisagree) {
+    // Picture 15 has nine pieces, the last two untraced and shown at places of the scene's own.
+    std::string eight = loop();
+    for (int stroke = 2; stroke <= 7; ++stroke)
+        eight += text("<path p:stroke='", stroke, "' p:points='9' p:extent='- - - -' d='M0 ", stroke * 10,
+                      " H50'/>");
+    const std::string ninth = "<circle p:piece='9' p:reveal='250.49 271.08' r='5'/>";
+    const std::pair<std::string, const char*> kCases[] = {
+        {eight + "<circle p:piece='8' p:reveal='302.37 280.1' r='5'/>" + ninth,
+         "piece 8's p:reveal is 302.37 280.1, and the chalk scene shows it at 302.37 280.08"},
+        {eight + "<circle p:piece='8' r='5'/>" + ninth, "piece 8 has no stroke, so it needs p:reveal"},
+        {eight + "<circle p:piece='8' p:reveal='302.37 280.08' r='5'/>",
+         "the chalk scene shows 9 pieces, and the art has 8"},
+    };
+    for (const auto& [shapes, complaint] : kCases) {
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, complaintAbout(shapes, 15));
+        EXPECT_FALSE(std::filesystem::exists(folder / "table.cpp"));
+    }
+    EXPECT_EQ(complaintAbout(eight + "<circle p:piece='8' p:reveal='302.37 280.08' r='5'/>" + ninth, 15), "");
 }
 
 TEST_F(BakeTest, DrawsTheSheetOfAPictureThatMissesFacts) {
