@@ -17,6 +17,7 @@ constexpr int stroke_count[kPictureCount + 1] = {
     8,  10, 9,  8,  9,  14, 19, 22, 14, 15,  //
     11, 14, 15, 13, 8,  13, 8,  16, 11, 23, 11,
 };
+static_assert(std::ranges::max(stroke_count) <= kMostPieces);
 
 struct ShortTrace {
     int picture;
@@ -67,7 +68,8 @@ void Chalk_Effect::set_samll_object() {
         stroke_images[piece] =
             addSprite(*board_container, picture, kParkedLow, designScale(), kCoveredPieceZ);
     }
-    std::ranges::transform(pictureData(object_check).revealPositions, &reveal_positions[1], design);
+    expect(copyWhatFits(pictureData(object_check).revealPositions, std::span(reveal_positions).subspan(1), design),
+           "more pieces than the board has room for", "Chalk_Effect");
     const int laidOut = object_check == kPictureLaidOutWhole ? pieceCount() : 1;
     for (int piece = 1; piece <= laidOut; ++piece) layUnderCover(piece);
 

@@ -14,6 +14,22 @@ namespace {
 
 constexpr const char* kTune = "Tandrel_Screen 1.mp3";
 
+// Every byte but the frames' headers, which a look at the headers alone takes for a whole clip. For clips of
+// Layer III at 44.1 kHz, as the game's own are.
+std::string garbledBetweenHeaders(std::string clip) {
+    constexpr int kKilobitRates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    constexpr std::size_t kHeaderSize = 4;
+    std::minstd_rand random;
+    for (std::size_t at = 0; at + kHeaderSize < clip.size() && clip[at] == '\xff';) {
+        const auto third = static_cast<unsigned char>(clip[at + 2]);
+        const std::size_t size = 144 * 1000 * kKilobitRates[third >> 4] / 44100 + (third >> 1 & 1);
+        for (std::size_t index = at + kHeaderSize; index < std::min(at + size, clip.size()); ++index)
+            clip[index] = static_cast<char>(random());
+        at += std::max(size, kHeaderSize);
+    }
+    return clip;
+}
+
 class Mixer : public testing::Test {
 protected:
     ~Mixer() override { audio() = {}; }
@@ -86,7 +102,8 @@ TEST_F(Mixer, EveryClipOfTheGamePlays) {
 TEST_F(Mixer, ADamagedClipGivesOneLineAndNoChatterFromTheDecoder) {
     const std::string whole = readFile(platform::defaultAssetsDirectory() / "pibblovane.mp3").value();
     for (const std::string& bytes : Lines{"", "not a sound at all", "ID3 is no tag", whole.substr(0, 30),
-                                          whole.substr(0, 1000), whole.substr(1), garbled(whole)}) {
+                                          whole.substr(0, 1000), whole.substr(1), garbled(whole),
+                                          garbledBetweenHeaders(whole)}) {
         SCOPED_TRACE(bytes.size());
         useDriver("dummy");
         files().assets = scratch.path();

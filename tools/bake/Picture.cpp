@@ -1,5 +1,7 @@
 #include "tools/bake/Picture.h"
 
+#include <utility>
+
 #include "Classes/PictureData.h"
 #include "tools/bake/SamplePoints.h"
 #include "tools/bake/Text.h"
@@ -24,6 +26,11 @@ Picture::Picture(const std::filesystem::path& source)
       guides(paintGuides(drawing, paper, number, misses)),
       samplePoints(laySamplePoints(drawing.samples, guides.back(), misses)) {
     if (!drawing.closingPoint) misses.emplace_back("<p:outline> and its closing point are missing");
+    // The game keeps both in tables of a fixed size.
+    if (const auto count = entries().size(); std::cmp_greater(count, kMostStrokeEnds))
+        misses.push_back(text(count, " stroke-end entries, but the game has room for ", kMostStrokeEnds));
+    if (std::cmp_greater(pieces.size(), kMostPieces))
+        misses.push_back(text(pieces.size(), " pieces, but the game has room for ", kMostPieces));
 }
 
 std::vector<int> Picture::entries() const {
