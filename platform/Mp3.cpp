@@ -30,7 +30,8 @@ std::uint32_t bigEndian(std::string_view digits, int bitsInDigit) {
 // The fields of a frame's header, and those of the side information behind it that say how its data lies.
 class Frame {
 public:
-    explicit Frame(std::string_view bytes) : bytes_(bytes), header_(bigEndian(bytes.substr(0, kFrameHeaderSize), 8)) {}
+    explicit Frame(std::string_view bytes)
+        : bytes_(bytes), header_(bigEndian(bytes.substr(0, kFrameHeaderSize), 8)) {}
 
     // 0 when the bytes start with no frame.
     std::size_t size() const {
@@ -58,7 +59,8 @@ public:
                 const unsigned blockType = windowSwitching ? bits.take(2) : kNormalBlock;
                 bits.skip(windowSwitching ? 1 + 10 + 9 : 15 + 7);
                 bits.skip(mpegOne() ? 3 : 2);
-                if (bigValues > kMostBigValues || (windowSwitching && blockType == kNormalBlock)) return false;
+                if (bigValues > kMostBigValues || (windowSwitching && blockType == kNormalBlock))
+                    return false;
             }
         }
         return mainDataBegin <= reservoir && dataBits <= (mainDataBegin + mainDataSize()) * 8;

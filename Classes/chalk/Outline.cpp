@@ -16,7 +16,8 @@ constexpr int kPictureThatLogsItsCount = 21;
 void Chalk_Effect::all_images_points() {
     const PictureData& picture = pictureData(object_check);
     appendDesignPoints(mypointarray, picture.outline);
-    expect(copyWhatFits(picture.strokeEnds, stroke_end), "more stroke ends than the board has room for", "Chalk_Effect");
+    expect(copyWhatFits(picture.strokeEnds, stroke_end), "more stroke ends than the board has room for",
+           "Chalk_Effect");
     if (object_check == kPictureThatLogsItsCount) logLine("mypointarray->count()==%d", mypointarray.count());
     mypointarray_copy = mypointarray;
 }

@@ -68,7 +68,8 @@ void Chalk_Effect::set_samll_object() {
         stroke_images[piece] =
             addSprite(*board_container, picture, kParkedLow, designScale(), kCoveredPieceZ);
     }
-    expect(copyWhatFits(pictureData(object_check).revealPositions, std::span(reveal_positions).subspan(1), design),
+    expect(copyWhatFits(pictureData(object_check).revealPositions, std::span(reveal_positions).subspan(1),
+                        design),
            "more pieces than the board has room for", "Chalk_Effect");
     const int laidOut = object_check == kPictureLaidOutWhole ? pieceCount() : 1;
     for (int piece = 1; piece <= laidOut; ++piece) layUnderCover(piece);

@@ -23,7 +23,8 @@ constexpr std::size_t kMegabyte = 1024 * kKilobyte;
 
 // Rows of four bytes a pixel and a filter byte, stored without any compression, and room for the chunks
 // around them: no whole PNG that a texture takes is larger.
-constexpr std::size_t kLargestPicture = kLongestImageSide * (1 + 4 * std::size_t{kLongestImageSide}) + kMegabyte;
+constexpr std::size_t kLargestPicture =
+    kLongestImageSide * (1 + 4 * std::size_t{kLongestImageSide}) + kMegabyte;
 
 struct Ceiling {
     std::string_view extension;
@@ -83,7 +84,8 @@ bool isDraftOf(const std::string& name, const fs::path& file) {
 // nobody holds is one that a killed process left behind.
 void removeLeftDrafts(const fs::path& directory, const std::string& name) {
     std::error_code error;
-    for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
         if (!isDraftOf(name, entry->path())) continue;
         const Descriptor draft(open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         std::error_code ignored;

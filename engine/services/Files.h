@@ -37,6 +37,8 @@ struct FileRead {
 // rather than trust the size that it claims.
 FileRead tryReadFile(const std::filesystem::path& file);
 std::size_t sizeCeiling(const std::filesystem::path& file);
-inline std::optional<std::string> readFile(const std::filesystem::path& file) { return tryReadFile(file).bytes; }
+inline std::optional<std::string> readFile(const std::filesystem::path& file) {
+    return tryReadFile(file).bytes;
+}
 
 }  // namespace engine

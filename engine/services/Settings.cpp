@@ -19,8 +19,8 @@ Settings::Values Settings::load() {
     const FileRead read = tryReadFile(file);
     if (read.fault == ReadFault::Unreadable) {
         // Empty settings saved over it would lose every stored choice to what may be a passing fault.
-        logError("cannot read settings in %s (%s): using the defaults, and saving none this run", file.c_str(),
-                 read.error.message().c_str());
+        logError("cannot read settings in %s (%s): using the defaults, and saving none this run",
+                 file.c_str(), read.error.message().c_str());
         keepFile_ = true;
     }
     if (read.fault == ReadFault::TooLarge)

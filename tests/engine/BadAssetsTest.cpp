@@ -82,7 +82,9 @@ TEST_F(BadAssets, TheGameGoesOnWhenEveryFileClaimsAHugeSize) {
     writeFile(data.path() / "settings.xml", "");
     std::filesystem::resize_file(data.path() / "settings.xml", kHuge);
     visitEveryScreenTwice();
-    EXPECT_EQ(std::erase_if(record.errors, [](const std::string& line) { return line.starts_with("damaged settings"); }), 1);
+    EXPECT_EQ(std::erase_if(record.errors,
+                            [](const std::string& line) { return line.starts_with("damaged settings"); }),
+              1);
     expectOneLineEach("damaged asset ");
 }
 

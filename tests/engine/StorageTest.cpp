@@ -145,7 +145,8 @@ TEST_F(Storage, DraftsAreUniqueAndThoseLeftBehindAreRemoved) {
     constexpr int kSaves = 40;
     const auto everyName = [this] {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(data.path())) names.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            names.insert(entry.path().filename());
         return names;
     };
     writeFile(data.path() / "shared.txt.draft", "left by an older game");
@@ -170,7 +171,8 @@ TEST_F(Storage, DraftsAreUniqueAndThoseLeftBehindAreRemoved) {
     }
     const std::string last = readFile(data.path() / "shared.txt").value();
     EXPECT_EQ(last, std::string(1000, last.at(0)));
-    EXPECT_EQ(everyName(), (std::set<std::string>{"other.txt.0123abcd.draft", "shared.txt", "shared.txt.held.draft"}));
+    EXPECT_EQ(everyName(),
+              (std::set<std::string>{"other.txt.0123abcd.draft", "shared.txt", "shared.txt.held.draft"}));
     close(held);
 }
 

@@ -17,7 +17,8 @@ constexpr const char* kTune = "Tandrel_Screen 1.mp3";
 constexpr std::size_t kHeaderSize = 4;
 constexpr std::size_t kMonoSideInformation = 17;
 
-// Each frame's bytes after its first `kept`. For clips of MPEG-1 Layer III at 44.1 kHz, as the game's own are.
+// Each frame's bytes after its first `kept`. For clips of MPEG-1 Layer III at 44.1 kHz, as the game's own
+// are.
 std::string garbledInEachFrame(std::string clip, std::size_t kept) {
     constexpr int kKilobitRates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     std::minstd_rand random;
@@ -102,10 +103,10 @@ TEST_F(Mixer, EveryClipOfTheGamePlays) {
 
 TEST_F(Mixer, ADamagedClipGivesOneLineAndNoChatterFromTheDecoder) {
     const std::string whole = readFile(platform::defaultAssetsDirectory() / "pibblovane.mp3").value();
-    for (const std::string& bytes : Lines{"", "not a sound at all", "ID3 is no tag", whole.substr(0, 30),
-                                          whole.substr(0, 1000), whole.substr(1), garbled(whole),
-                                          garbledInEachFrame(whole, kHeaderSize),
-                                          garbledInEachFrame(whole, kHeaderSize + kMonoSideInformation)}) {
+    for (const std::string& bytes :
+         Lines{"", "not a sound at all", "ID3 is no tag", whole.substr(0, 30), whole.substr(0, 1000),
+               whole.substr(1), garbled(whole), garbledInEachFrame(whole, kHeaderSize),
+               garbledInEachFrame(whole, kHeaderSize + kMonoSideInformation)}) {
         SCOPED_TRACE(bytes.size());
         useDriver("dummy");
         files().assets = scratch.path();

@@ -159,7 +159,8 @@ TEST_F(BakeTest, RefusesArtThatTheBoardHasNoRoomFor) {
     for (const auto& [fillerCount, pieceCount, complaint] : kCases) {
         fillers = numbers(fillerCount);
         const Picture picture(source(loop() + pieces(pieceCount)));
-        EXPECT_EQ(picture.misses, *complaint ? Misses{complaint} : Misses{}) << fillerCount << " " << pieceCount;
+        EXPECT_EQ(picture.misses, *complaint ? Misses{complaint} : Misses{})
+            << fillerCount << " " << pieceCount;
     }
 }
 
