@@ -142,7 +142,7 @@ FileRead tryReadFile(const fs::path& path) {
     if (!file || fstat(file.get(), &status) != 0) return failedRead(errno);
     if (S_ISDIR(status.st_mode)) return failedRead(EISDIR);
 
-    // The size that the file claims decides nothing on its own: it may still grow while it is read.
+    // A file that claims more than its ceiling is damaged, and so is one that grows past it while it is read.
     const std::size_t ceiling = sizeCeiling(path);
     if (std::cmp_greater(status.st_size, ceiling)) return fault(ReadFault::TooLarge);
     std::string bytes;
