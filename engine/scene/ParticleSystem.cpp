@@ -1,6 +1,6 @@
 #include "engine/scene/ParticleSystem.h"
 
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "engine/services/Services.h"
 
 namespace engine {
