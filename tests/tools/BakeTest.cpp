@@ -68,9 +68,9 @@ protected:
         return file;
     }
 
-    std::string complaintAbout(const std::string& shapes) const {
+    std::string complaintAbout(const std::string& shapes, int number = 3) const {
         try {
-            bakePicture(source(shapes), folder, folder / "table.cpp");
+            bakePicture(source(shapes, number), folder, folder / "table.cpp");
         } catch (const std::runtime_error& error) {
             return error.what();
         }
@@ -126,6 +126,7 @@ TEST_F(BakeTest, SaysWhatIsWrongAndWritesNoTable) {
         {loop() + "<path p:stroke='3' p:points='9' p:extent='- - - -' d='M0 0 H50'/>", "stroke 2 is missing"},
         {loop() + "<circle p:piece='2' r='5'/>", "piece 2 has no stroke, so it needs p:reveal"},
         {loop("p:longset='4'"), "line 2: unknown attribute p:longset"},
+        {loop("p:shade='hatch'"), "line 2: p:shade=\"hatch\" is not drawn"},
         {loop() + "<p:colouring points='40' extent='0 30 0 30' first='1 1' last='2 2'/>",
          "too little shadow"},
     };
@@ -133,6 +134,27 @@ TEST_F(BakeTest, SaysWhatIsWrongAndWritesNoTable) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, complaintAbout(shapes));
         EXPECT_FALSE(std::filesystem::exists(folder / "table.cpp"));
     }
+}
+
+TEST_F(BakeTest, StopsWhereTheArtAndTheChalkScenesTablesDisagree) {
+    // Picture 15 has nine pieces, the last two untraced and shown at places of the scene's own.
+    std::string eight = loop();
+    for (int stroke = 2; stroke <= 7; ++stroke)
+        eight += text("<path p:stroke='", stroke, "' p:points='9' p:extent='- - - -' d='M0 ", stroke * 10,
+                      " H50'/>");
+    const std::string ninth = "<circle p:piece='9' p:reveal='250.49 271.08' r='5'/>";
+    const std::pair<std::string, const char*> kCases[] = {
+        {eight + "<circle p:piece='8' p:reveal='302.37 280.1' r='5'/>" + ninth,
+         "piece 8's p:reveal is 302.37 280.1, and the chalk scene shows it at 302.37 280.08"},
+        {eight + "<circle p:piece='8' r='5'/>" + ninth, "piece 8 has no stroke, so it needs p:reveal"},
+        {eight + "<circle p:piece='8' p:reveal='302.37 280.08' r='5'/>",
+         "the chalk scene shows 9 pieces, and the art has 8"},
+    };
+    for (const auto& [shapes, complaint] : kCases) {
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, complaintAbout(shapes, 15));
+        EXPECT_FALSE(std::filesystem::exists(folder / "table.cpp"));
+    }
+    EXPECT_EQ(complaintAbout(eight + "<circle p:piece='8' p:reveal='302.37 280.08' r='5'/>" + ninth, 15), "");
 }
 
 TEST_F(BakeTest, DrawsTheSheetOfAPictureThatMissesFacts) {
@@ -151,7 +173,7 @@ TEST_F(BakeTest, PieceAndPreviewLandOnTheStrokeFromFarAway) {
     expectNear(shownBox(wholeChalkPicture(picture.drawing, position, 0.8), position, {0.8, 0.8}), chalked, 2);
 }
 
-TEST_F(BakeTest, AShapeInFrontWipesTheHatchingButNotTheTracedLine) {
+TEST_F(BakeTest, FillsAreDenseChalkWithNoGapForALaterPiece) {
     const Picture picture(
         source(loop() + R"(<path p:stroke="2" p:points="60" p:extent="- - - -" fill="#ea5545"
                                                    d="M420 250 H560 V550 H420 Z"/>)"));
@@ -160,9 +182,9 @@ TEST_F(BakeTest, AShapeInFrontWipesTheHatchingButNotTheTracedLine) {
         for (int y = 390; y < 410; ++y) sum += picture.pieces[0].image.opacityAt({x, y + 0.5});
         return sum / 20;
     };
-    EXPECT_GT(chalkAlong(360), 0.1);
-    EXPECT_EQ(chalkAlong(460), 0);
-    EXPECT_GT(chalkAlong(502), 0.7);
+    EXPECT_GT(chalkAlong(360), 0.85);
+    EXPECT_GT(chalkAlong(460), 0.85);  // the later piece stacks on top, so the fill goes on under it
+    EXPECT_GT(chalkAlong(502), 0.85);
 }
 
 TEST_F(BakeTest, GuidesLineUpAndLookRoundInTheWindow) {

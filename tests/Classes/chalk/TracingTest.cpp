@@ -1,4 +1,5 @@
 // A finger on the chalk board.
+#include "Classes/chalk/PieceTables.h"
 #include "tests/Classes/chalk/ChalkTest.h"
 
 using namespace engine;
@@ -189,6 +190,30 @@ TEST_F(ChalkTracing, TheGuideDotsTheCurrentStrokeAndStartsOver) {
     EXPECT_FALSE(dotted(19));
 }
 
+// In picture 22 the ranges of strokes 1 and 2 run on two points past their lines, onto the next loop.
+TEST_F(ChalkTest, TheGuideStopsWhereTheLineJumpsToAnother) {
+    struct Case {
+        int strokesDone;
+        int lastOnLine;
+    };
+    for (const auto [done, lastOnLine] : {Case{0, 109}, Case{1, 175}}) {
+        openAndWait(22);
+        finishStrokes(done);
+        const Image before = game->shot();
+        const auto at = [&](int index) { return chalk().boardToWindow().apply(chalk().outline().at(index)); };
+        bool lastDotted = false;
+        bool pastDotted = false;
+        for (int tick = 0; tick < 120; ++tick) {
+            wait(0.05);
+            const Image now = game->shot();
+            lastDotted = lastDotted || pixel(now, at(lastOnLine)) != pixel(before, at(lastOnLine));
+            pastDotted = pastDotted || pixel(now, at(lastOnLine + 1)) != pixel(before, at(lastOnLine + 1));
+        }
+        EXPECT_TRUE(lastDotted) << "stroke " << done + 1;
+        EXPECT_FALSE(pastDotted) << "stroke " << done + 1;
+    }
+}
+
 TEST_F(ChalkTracing, PraisesWhileTheFingerTracesAndCallsBackWhenItIsGone) {
     wait(30);
     EXPECT_THAT(newSounds(), IsEmpty());
@@ -313,15 +338,16 @@ TEST_F(ChalkTracing, UntracedPiecesAppearWithTheirStroke) {
         int piece;
         Point at;
     };
-    const Case kCases[] = {
-        {2, 11, 18, design(pictureData(2).revealPositions[17])},
-        {15, 7, 8, {302.37f, 280.08f}},
-        {19, 13, 14, {516.05f, 430.85f}},
-        {20, 5, 6, {438.07f, 290.05f}},
-        {20, 5, 15, {802.53f, 369.98f}},
-    };
-    for (const auto& [picture, afterStroke, number, at] : kCases) {
-        SCOPED_TRACE(picture);
+    std::vector<Case> cases;
+    for (const auto& [picture, stroke, piece, z] : kEarlyPieces)
+        cases.push_back(
+            {picture, stroke - 1, piece, design(pictureData(picture).revealPositions[piece - 1])});
+    for (const auto& [picture, piece, at] : kUntracedPieces) {
+        const auto* shortTrace = std::ranges::find(kShortTraces, picture, &ShortTrace::picture);
+        cases.push_back({picture, shortTrace->lastStroke, piece, design(at)});
+    }
+    for (const auto& [picture, afterStroke, number, at] : cases) {
+        SCOPED_TRACE(testing::Message() << "picture " << picture << ", piece " << number);
         openAndWait(picture);
         finishStrokes(afterStroke - 1);
         EXPECT_EQ(piece(number).zOrder(), kCoveredZ);
