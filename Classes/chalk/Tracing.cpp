@@ -162,6 +162,8 @@ void Chalk_Effect::End_call() {
     startStrokeOver();
     showEarlyPieces();
     hint_dot->setZOrder(kRaisedZ);  // back on top, or the pieces just raised would hide much of it
+    // Ended like a lift, so that the next trace is praised too.
+    praise_scheduled = false;
     startCallingBack(kCallBackAfterTrace);
 }
 

@@ -237,10 +237,46 @@ TEST_F(ChalkTracing, PraisesWhileTheFingerTracesAndCallsBackWhenItIsGone) {
     wait(0.2);
     EXPECT_THAT(newSounds(), ElementsAre(kIsCallBack));
 
-    // Only a lift in mid-stroke brings the praise back.
+    // A finished stroke, like a lift, lets the next trace be praised.
     follow(firstHalf());
-    wait(5);
-    EXPECT_THAT(newSounds(), IsEmpty());
+    wait(4.1);
+    EXPECT_THAT(newSounds(), ElementsAre(kIsPraise, kIsPraise));
+}
+
+// Stroke after stroke at a steady pace, with a short rest between: every trace long enough is praised, and
+// the child, never gone, is never called back.
+TEST_F(ChalkTracing, PraisesEveryTraceOfAWholePicture) {
+    constexpr float kStep = 1.5;  // a move a frame, some 90 units a second
+    constexpr double kPraiseInterval = 2;
+    openAndWait(10);
+    newSounds();
+    int longTraces = 0;
+    while (child->strokesLeft()) {
+        const int current = chalk().currentStroke();
+        const Path path = evenly(stroke(), kStep);
+        down(path.front());
+        int frames = 0;
+        for (const Point at : path) {
+            if (chalk().currentStroke() != current) break;
+            wait(HeadlessGame::kFrameTime);
+            ++frames;
+            move(at);
+        }
+        up(path.back());
+        ASSERT_EQ(chalk().currentStroke(), current + 1);
+
+        // From the first move, which starts the praise clock, to the one that finishes the stroke.
+        const double seconds = (frames - 1) * HeadlessGame::kFrameTime;
+        const Lines heard = newSounds();
+        EXPECT_THAT(heard, Each(kIsPraise)) << "stroke " << current;
+        if (seconds >= kPraiseInterval + HeadlessGame::kFrameTime) {
+            ++longTraces;
+            EXPECT_THAT(heard, Not(IsEmpty())) << "stroke " << current << ", " << seconds << " s";
+        }
+        wait(0.3);
+        EXPECT_THAT(newSounds(), IsEmpty()) << "after stroke " << current;
+    }
+    EXPECT_GE(longTraces, 5);
 }
 
 TEST_F(ChalkTracing, LogsEveryThirdMoveAndTheLiftInBoardSpace) {
