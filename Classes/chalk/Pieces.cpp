@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+static_assert(std::ranges::max(stroke_count) <= kMostPieces);
+
 constexpr int kPictureLaidOutWhole = 16;
 
 }  // namespace
@@ -28,7 +30,9 @@ void Chalk_Effect::set_samll_object() {
         stroke_images[piece] =
             addSprite(*board_container, picture, kParkedLow, designScale(), kCoveredPieceZ);
     }
-    std::ranges::transform(pictureData(object_check).revealPositions, &reveal_positions[1], design);
+    expect(copyWhatFits(pictureData(object_check).revealPositions, std::span(reveal_positions).subspan(1),
+                        design),
+           "more pieces than the board has room for", "Chalk_Effect");
     const int laidOut = object_check == kPictureLaidOutWhole ? pieceCount() : 1;
     for (int piece = 1; piece <= laidOut; ++piece) layUnderCover(piece);
 

@@ -3,7 +3,9 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
 
+#include "Classes/PictureData.h"
 #include "Classes/chalk/PreviewLayout.h"
 #include "Classes/colouring/GuideLayout.h"
 #include "tools/bake/Commands.h"
@@ -57,7 +59,7 @@ protected:
         std::filesystem::create_directories(folder);
         const Path file = folder / text(number, "-fixture.svg");
         std::ofstream out(file);
-        out << R"svg(<svg><p:outline closing="4860.06 2010.2" fillers="500 501"/>
+        out << R"svg(<svg><p:outline closing="4860.06 2010.2" fillers=")svg" << fillers << R"svg("/>
             <g transform="matrix(1 0 0 -1 0 768)" stroke="#4a2f27" stroke-width="6" p:step="1">)svg"
             << shapes;
         for (int step = 2; step <= kStageCount; ++step) {
@@ -78,6 +80,7 @@ protected:
     }
 
     const Path folder = Path(testing::TempDir()) / text("bake-test-", getpid());
+    std::string fillers = "500 501";
 };
 
 TEST(BakePath, FollowsEachCommand) {
@@ -133,6 +136,32 @@ TEST_F(BakeTest, SaysWhatIsWrongAndWritesNoTable) {
     for (const auto& [shapes, complaint] : kCases) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, complaintAbout(shapes));
         EXPECT_FALSE(std::filesystem::exists(folder / "table.cpp"));
+    }
+}
+
+TEST_F(BakeTest, RefusesArtThatTheBoardHasNoRoomFor) {
+    const auto numbers = [](int count) {
+        std::string list;
+        for (int number = 1; number <= count; ++number) list += text(" ", 500 + number);
+        return list;
+    };
+    const auto pieces = [](int last) {
+        std::string circles;
+        for (int piece = 2; piece <= last; ++piece)
+            circles += text("<circle p:piece='", piece, "' r='5' cx='600' cy='600' p:reveal='600 600'/>");
+        return circles;
+    };
+    // The loop is one stroke, and its piece the first.
+    const std::tuple<int, int, const char*> kCases[] = {
+        {kMostStrokeEnds - 1, kMostPieces, ""},
+        {kMostStrokeEnds, 1, "30 stroke-end entries, but the game has room for 29"},
+        {2, kMostPieces + 1, "40 pieces, but the game has room for 39"},
+    };
+    for (const auto& [fillerCount, pieceCount, complaint] : kCases) {
+        fillers = numbers(fillerCount);
+        const Picture picture(source(loop() + pieces(pieceCount)));
+        EXPECT_EQ(picture.misses, *complaint ? Misses{complaint} : Misses{})
+            << fillerCount << " " << pieceCount;
     }
 }
 

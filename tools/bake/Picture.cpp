@@ -28,6 +28,11 @@ Picture::Picture(const std::filesystem::path& source)
       guides(paintGuides(drawing, paper, number, misses)),
       samplePoints(laySamplePoints(drawing.samples, guides.back(), misses)) {
     if (!drawing.closingPoint) misses.emplace_back("<p:outline> and its closing point are missing");
+    // The game keeps both in tables of a fixed size.
+    if (const auto count = entries().size(); std::cmp_greater(count, kMostStrokeEnds))
+        misses.push_back(text(count, " stroke-end entries, but the game has room for ", kMostStrokeEnds));
+    if (std::cmp_greater(pieces.size(), kMostPieces))
+        misses.push_back(text(pieces.size(), " pieces, but the game has room for ", kMostPieces));
 }
 
 std::vector<int> Picture::entries() const {
