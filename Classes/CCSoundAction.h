@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 class CCSoundAction final : public engine::Action {
 public:

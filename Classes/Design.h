@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Classes/PictureData.h"
-#include "engine/core/Director.h"
 #include "engine/core/PointList.h"
+#include "engine/director/Director.h"
 
 constexpr engine::Size kDesignSize{1024, 768};
 constexpr DesignPoint kDesignCentre{512, 384};

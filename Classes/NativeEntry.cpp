@@ -5,7 +5,7 @@
 
 #include "Classes/Bridge.h"
 #include "Classes/PibbloApplication.h"
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 #include "platform/Host.h"
 #include "platform/JniCalls.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/input/Touch.h"
+#include "engine/core/Touch.h"
 
 class Fingers {
 public:

@@ -1,7 +1,7 @@
 // Window-sized nodes: the scene at the root of the tree, and the layers in it that take input.
 #pragma once
 
-#include "engine/input/Touch.h"
+#include "engine/core/Touch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/actions/Action.h"
-#include "engine/actions/Timers.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Retained.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Timers.h"
 
 namespace engine {
 

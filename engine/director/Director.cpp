@@ -1,4 +1,4 @@
-#include "engine/core/Director.h"
+#include "engine/director/Director.h"
 
 #include <algorithm>
 #include <mutex>
@@ -39,6 +39,7 @@ void runOnMainThread(std::function<void()> work) {
 
 void Director::start(std::unique_ptr<Application> application, Size frameSize) {
     theDirector = new Director(std::move(application), frameSize);
+    setSceneHost(theDirector);
     theDirector->application_->launch();
     theDirector->showNextScene();
 }
@@ -48,6 +49,7 @@ bool Director::started() { return theDirector != nullptr; }
 void Director::stop() {
     delete theDirector;
     theDirector = nullptr;
+    setSceneHost(nullptr);
     settings().flush();
 }
 
