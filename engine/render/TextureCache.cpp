@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -22,9 +24,20 @@ std::optional<Image> loadPicture(const std::string& name) {
 }
 
 Retained<Texture> TextureCache::load(const std::string& name) {
-    const auto [entry, isNew] = textures_.try_emplace(name);
-    if (isNew) entry->second = loadTexture(name);
-    return entry->second;
+    std::weak_ptr<Texture>& entry = textures_[name];
+    if (Retained<Texture> shown = entry.lock()) return shown;
+    if (unloadable_.contains(name)) return nullptr;
+
+    Retained<Texture> texture = loadTexture(name);
+    if (!texture) unloadable_.insert(name);
+    entry = texture;
+    if (textures_.size() >= dropAt_) dropEntriesOfFreedTextures();
+    return texture;
+}
+
+void TextureCache::dropEntriesOfFreedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+    dropAt_ = std::max(dropAt_, 2 * textures_.size());
 }
 
 }  // namespace engine
