@@ -33,7 +33,8 @@ void workThroughInbox() {
 void letGoAtExit() {
     if (!theDirector) return;
     GlResource::forgetAll();
-    delete std::exchange(theDirector, nullptr);
+    delete theDirector;  // what its scene does on the way out may still ask for it
+    theDirector = nullptr;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ GlResource::~GlResource() { std::erase(living, this); }
 
 int GlResource::rebuildAll() {
     forgetAll();
-    return static_cast<int>(std::ranges::count_if(living, [](GlResource* resource) { return !resource->rebuild(); }));
+    return static_cast<int>(
+        std::ranges::count_if(living, [](GlResource* resource) { return !resource->rebuild(); }));
 }
 
 void GlResource::forgetAll() {

@@ -71,7 +71,8 @@ unsigned linkProgram(const char* vertexSource, const char* fragmentSource,
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) {
-        logError("the shaders do not link: %s", accountOf(program, glGetProgramiv, glGetProgramInfoLog).c_str());
+        logError("the shaders do not link: %s",
+                 accountOf(program, glGetProgramiv, glGetProgramInfoLog).c_str());
         glDeleteProgram(program);
         return 0;
     }

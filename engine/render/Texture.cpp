@@ -87,7 +87,8 @@ bool Texture::upload(const Image& image) {
 
     const GLenum error = glGetError();
     if (error == GL_NO_ERROR) return true;
-    logError("cannot upload %s, %d by %d pixels: GL error 0x%x", name_.c_str(), image.width, image.height, error);
+    logError("cannot upload %s, %d by %d pixels: GL error 0x%x", name_.c_str(), image.width, image.height,
+             error);
     glDeleteTextures(1, &id_);
     id_ = 0;
     return false;

@@ -35,7 +35,9 @@ protected:
         return color;
     }
 
-    Lines errorsSince(std::size_t count) const { return {record.errors.begin() + count, record.errors.end()}; }
+    Lines errorsSince(std::size_t count) const {
+        return {record.errors.begin() + count, record.errors.end()};
+    }
 };
 
 TEST_F(GlResources, AProgramThatCannotBeMadeSaysWhyInOneLine) {
