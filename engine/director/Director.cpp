@@ -27,14 +27,19 @@ void workThroughInbox() {
     for (const auto& work : arrived) work();
 }
 
+void endTheRun() {
+    delete theDirector;  // what its scene does on the way out may still ask for it
+    theDirector = nullptr;
+    setSceneHost(nullptr);
+}
+
 // A platform side may end the process without stopping the director. By then its context is gone, or current
 // on another thread, so the GL names are dropped rather than deleted. Registered when the first director
 // starts, after the services that it uses, so that it runs before they go.
 void letGoAtExit() {
     if (!theDirector) return;
     GlResource::forgetAll();
-    delete theDirector;  // what its scene does on the way out may still ask for it
-    theDirector = nullptr;
+    endTheRun();
 }
 
 }  // namespace
@@ -49,6 +54,7 @@ void runOnMainThread(std::function<void()> work) {
 void Director::start(std::unique_ptr<Application> application, Size frameSize) {
     [[maybe_unused]] static const int registered = std::atexit(letGoAtExit);
     theDirector = new Director(std::move(application), frameSize);
+    setSceneHost(theDirector);
     theDirector->application_->launch();
     theDirector->showNextScene();
 }
@@ -56,8 +62,7 @@ void Director::start(std::unique_ptr<Application> application, Size frameSize) {
 bool Director::started() { return theDirector != nullptr; }
 
 void Director::stop() {
-    delete theDirector;
-    theDirector = nullptr;
+    endTheRun();
     settings().flush();
 }
 

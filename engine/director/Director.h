@@ -12,10 +12,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
-class Director {
+class Director final : public SceneHost {
 public:
     using SceneBuilder = std::function<Retained<Scene>()>;
 
@@ -29,7 +30,7 @@ public:
     ~Director();
 
     // The design size once one is set, and the frame's size in pixels until then.
-    Size windowSize() const { return designSize_.value_or(frameSize_); }
+    Size windowSize() const override { return designSize_.value_or(frameSize_); }
     // The design space is stretched over the whole frame, each axis by its own factor.
     void setDesignSize(Size size) { designSize_ = size; }
     void setFrameSize(Size size) { frameSize_ = size; }
@@ -56,8 +57,10 @@ public:
 
     Application& application() { return *application_; }
     InputDispatcher& input() { return input_; }
-    Renderer& renderer() { return renderer_; }
-    TextureCache& textures() { return textures_; }
+    Renderer& renderer() override { return renderer_; }
+    TextureCache& textures() override { return textures_; }
+    void setTakesTouches(Layer& layer, bool takes) override { input_.setTakesTouches(layer, takes); }
+    void setTakesBackKey(Layer& layer, bool takes) override { input_.setTakesBackKey(layer, takes); }
     Notifications& notifications() { return notifications_; }
 
 private:

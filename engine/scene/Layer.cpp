@@ -1,37 +1,37 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/director/Director.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine {
 
 Scene::Scene() {
     placeByCorner();
-    setContentSize(director().windowSize());
+    setContentSize(sceneHost().windowSize());
 }
 
 Layer::Layer() {
     placeByCorner();
-    setContentSize(director().windowSize());
+    setContentSize(sceneHost().windowSize());
 }
 
 void Layer::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
-    if (running()) director().input().setTakesTouches(*this, enabled);
+    if (running()) sceneHost().setTakesTouches(*this, enabled);
 }
 
 void Layer::setBackKeyEnabled(bool enabled) {
     backKeyEnabled_ = enabled;
-    if (running()) director().input().setTakesBackKey(*this, enabled);
+    if (running()) sceneHost().setTakesBackKey(*this, enabled);
 }
 
 void Layer::onEnter() {
-    director().input().setTakesTouches(*this, touchEnabled_);
-    director().input().setTakesBackKey(*this, backKeyEnabled_);
+    sceneHost().setTakesTouches(*this, touchEnabled_);
+    sceneHost().setTakesBackKey(*this, backKeyEnabled_);
 }
 
 void Layer::onExit() {
-    director().input().setTakesTouches(*this, false);
-    director().input().setTakesBackKey(*this, false);
+    sceneHost().setTakesTouches(*this, false);
+    sceneHost().setTakesBackKey(*this, false);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/scene/ParticleSystem.h"
 
-#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -30,7 +32,7 @@ ParticleSystem::ParticleSystem(const std::string& description) {
     const auto recipe = loadRecipe(description);
     if (!recipe) return;
     recipe_ = *recipe;
-    texture_ = director().textures().load(recipe_.picture);
+    texture_ = sceneHost().textures().load(recipe_.picture);
     owed_ = randomShare();  // so that slow emitters side by side don't drip in step
     setUpdating(texture_ != nullptr);
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/services/Services.h"
 
 namespace engine {
 
-void Sprite::setPicture(const std::string& picture) { setTexture(director().textures().load(picture)); }
+void Sprite::setPicture(const std::string& picture) { setTexture(sceneHost().textures().load(picture)); }
 
 void Sprite::setTexture(Retained<Texture> texture) {
     texture_ = std::move(texture);

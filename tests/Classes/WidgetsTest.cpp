@@ -4,7 +4,7 @@
 #include "Classes/CCMask_For_Nail.h"
 #include "Classes/CCSoundAction.h"
 #include "engine/actions/Actions.h"
-#include "tests/engine/StageTest.h"
+#include "tests/Classes/GameStageTest.h"
 
 using namespace engine;
 using testing::_;
@@ -14,7 +14,7 @@ using testing::Pair;
 
 namespace {
 
-class BeganMenus : public StageTest {
+class BeganMenus : public GameStageTest {
 protected:
     template <class Kind>
     MenuItem& addButton(Point centre) {
@@ -80,7 +80,7 @@ TEST_F(BeganMenus, AnEventOutOfTurnIsReported) {
     EXPECT_EQ(record.errors, Lines{"CCBeganMenu2: [Menu ccTouchEnded] -- invalid state"});
 }
 
-using SoundAction = StageTest;
+using SoundAction = GameStageTest;
 
 TEST_F(SoundAction, ASequenceGivesEachClipItsOwnSlot) {
     stage().runAction(
@@ -112,7 +112,7 @@ TEST_F(SoundAction, StoppingItCutsTheClipButRemovingItsNodeDoesNot) {
     EXPECT_THAT(record.effectsNotStopped, ElementsAre(Pair(_, "pibblovane.mp3")));
 }
 
-class Mask : public StageTest {
+class Mask : public GameStageTest {
 protected:
     Color composed(Point at) const { return pixel(node->getMasked()->pixels(), at); }
 

@@ -1,11 +1,11 @@
 #include "Classes/EXZoomController.h"
-#include "tests/engine/StageTest.h"
+#include "tests/Classes/GameStageTest.h"
 
 using namespace engine;
 
 namespace {
 
-class Zoom : public StageTest {
+class Zoom : public GameStageTest {
 protected:
     Zoom() {
         zoom.zoomOutLimit = zoom.getOptimalZoomOutLimit();

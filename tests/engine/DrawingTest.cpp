@@ -1,3 +1,4 @@
+#include "engine/core/PointList.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/MotionStreak.h"
 #include "engine/scene/ParticleSystem.h"
@@ -19,8 +20,7 @@ protected:
     }
 
     int litPixels() const {
-        return static_cast<int>(
-            std::ranges::count_if(game->shot().pixels, [](Color c) { return c != kBlack; }));
+        return static_cast<int>(std::ranges::count_if(shot().pixels, [](Color c) { return c != kBlack; }));
     }
 };
 
@@ -121,8 +121,8 @@ TEST_F(Drawing, SoftEdgesHaveNoDarkFringeOnTheWayThroughAFileAndATexture) {
     auto& canvas = addCanvas();
     canvas.beginDrawing().draw(brush);
     EXPECT_THAT(pixel(canvas.pixels(), {100, 100}).alpha, testing::AllOf(testing::Gt(90), testing::Lt(110)));
-    const Image shot = game->shot();
-    for (float x = 50; x < 150; ++x) EXPECT_THAT(pixel(shot, {x, 100}), IsAbout(kWhite)) << x;
+    const Image taken = shot();
+    for (float x = 50; x < 150; ++x) EXPECT_THAT(pixel(taken, {x, 100}), IsAbout(kWhite)) << x;
 }
 
 TEST_F(Drawing, EverythingIsBackAfterALostContextAndPaintingGoesOn) {
@@ -130,14 +130,14 @@ TEST_F(Drawing, EverythingIsBackAfterALostContextAndPaintingGoesOn) {
     const auto paint = [&](const Retained<Sprite>& stamp) { canvas.beginDrawing().draw(*stamp); };
     paint(square(kRed, {20, 180}));
     paint(square(kGreen, {20, 20}));
-    add<Sprite>("Main_play.png").setPosition({400, 400});
+    add<Sprite>(kPicture).setPosition({400, 400});
     add<Label>("Pibblo", "Quicksand", 40.0f).setPosition({700, 400});
     add<DrawNode>().addDot({700, 700}, 8, kBlue);
-    const Image before = game->shot();
+    const Image before = shot();
 
     for (int loss = 0; loss < 2; ++loss) {
-        game->loseContext();
-        EXPECT_TRUE(game->shot().pixels == before.pixels);
+        loseContext();
+        EXPECT_TRUE(shot().pixels == before.pixels);
     }
     paint(square(kBlue, {60, 20}));
     EXPECT_EQ(shown({20, 180}), kRed);
@@ -180,13 +180,13 @@ TEST_F(Drawing, AScrollViewClipsItsContainerAndStopsAtItsEnds) {
     EXPECT_EQ(litPixels(), 100 * 50);
     EXPECT_EQ(shown({201, 201}), kRed);
 
-    child->drag({{500, 220}, {400, 220}});
+    drag({{500, 220}, {400, 220}});
     EXPECT_EQ(view.container().position().x, 0);
-    child->drag({{280, 220}, {250, 240}});
+    drag({{280, 220}, {250, 240}});
     EXPECT_EQ(view.container().position(), (Point{-30, 0}));
-    child->drag({{280, 220}, {0, 220}});
+    drag({{280, 220}, {0, 220}});
     EXPECT_EQ(view.container().position().x, -200);
-    child->drag({{210, 220}, {900, 220}});
+    drag({{210, 220}, {900, 220}});
     EXPECT_EQ(view.container().position().x, 0);
 }
 
@@ -198,7 +198,7 @@ TEST_F(Drawing, AStreakAndABurstShowAndThenFadeAway) {
     wait(0.6);
     EXPECT_EQ(litPixels(), 0);
 
-    add<ParticleSystem>("Complete_Particle.plist").setPosition({512, 384});
+    add<ParticleSystem>(kBurst).setPosition({512, 384});
     wait(0.3);
     EXPECT_GT(litPixels(), 0);
     wait(10);

@@ -83,7 +83,7 @@ TEST_F(GlResources, APictureThatGlRefusesDrawsNothingAndComesUpAgainAfterALostCo
 
     // A texture with no name would show as opaque black.
     EXPECT_EQ(shown({100, 100}), kWhite);
-    game->loseContext();
+    loseContext();
     EXPECT_THAT(record.errors, ElementsAre(complaint, complaint));
     EXPECT_EQ(shown({100, 100}), kWhite);
     EXPECT_EQ(shown({60, 60}), kWhite);
@@ -102,7 +102,7 @@ TEST_F(GlResources, ATargetThatCannotBeMadeTakesNoDrawingAndTheNextOneDoes) {
     };
     const auto stamp = square(kRed, {10, 0});
     for (const Case& broken : cases) {
-        game->shot();
+        shot();
         const std::size_t before = record.errors.size();
         auto& canvas = add<RenderTexture>(broken.size);
         EXPECT_THAT(errorsSince(before), ElementsAre(StartsWith(broken.complaint)));
@@ -126,7 +126,7 @@ TEST_F(GlResources, ATargetThatCannotBeMadeTakesNoDrawingAndTheNextOneDoes) {
 // A context hands out the names of its objects afresh, so a name from the context before may now stand for
 // something else.
 TEST(ForgottenGlNames, AreNotDeletedInTheContextAfter) {
-    OffscreenSurface surface({16, 16});
+    OffscreenSurface surface(16, 16);
     auto before = make<Texture>("before", filled(2, 2, kRed));
     surface.replaceContext();
     GLuint now = 0;
@@ -143,8 +143,8 @@ TEST(ForgottenGlNames, AreNotDeletedInTheContextAfter) {
 using CachedTextures = StageTest;
 
 TEST_F(CachedTextures, APictureIsLoadedOnceAndFreedWithItsLastSprite) {
-    auto one = make<Sprite>("Main_play.png");
-    auto other = make<Sprite>("Main_play.png");
+    auto one = make<Sprite>(kPicture);
+    auto other = make<Sprite>(kPicture);
     EXPECT_EQ(one->texture(), other->texture());
     const std::weak_ptr<Texture> loaded = one->texture();
     one.reset();
@@ -152,14 +152,14 @@ TEST_F(CachedTextures, APictureIsLoadedOnceAndFreedWithItsLastSprite) {
     other.reset();
     EXPECT_TRUE(loaded.expired());
 
-    auto again = make<Sprite>("Main_play.png");
+    auto again = make<Sprite>(kPicture);
     stage().addChild(again);
     again->setPosition({512, 384});
     EXPECT_NE(shown({512, 384}), kBlack);
 }
 
 TEST_F(CachedTextures, TheRunningScenesPicturesAreFreedBeforeTheNextSceneIsBuilt) {
-    const std::weak_ptr<Texture> shownBefore = add<Sprite>("Main_play.png").texture();
+    const std::weak_ptr<Texture> shownBefore = add<Sprite>(kPicture).texture();
     ASSERT_FALSE(shownBefore.expired());
     bool freedFirst = false;
     director().replaceScene([&] {

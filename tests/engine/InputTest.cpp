@@ -47,7 +47,9 @@ protected:
     Lines heard() { return std::exchange(heard_, {}); }
 
     static Menu& addButton(Point centre, int& activations) {
-        return *addMenu(stage(), {button(centre, activations)}, {});
+        auto& menu = add<Menu>(MenuItems{button(centre, activations)});
+        menu.setPosition({});
+        return menu;
     }
 
 private:
@@ -131,8 +133,8 @@ TEST_F(Input, AHandlerMayRemoveItsOwnLayerAndOthers) {
 TEST_F(Input, AButtonFiresOnlyForAFingerThatLiftsOnIt) {
     int taps = 0;
     Menu& menu = addButton({100, 100}, taps);
-    child->drag({{100, 100}, {200, 100}});
-    child->drag({{200, 100}, {100, 100}});
+    drag({{100, 100}, {200, 100}});
+    drag({{200, 100}, {100, 100}});
     down({100, 100});
     cancel({100, 100});
 
@@ -146,7 +148,7 @@ TEST_F(Input, AButtonFiresOnlyForAFingerThatLiftsOnIt) {
     stage().setVisible(true);
     EXPECT_EQ(taps, 0);
 
-    child->drag({{100, 100}, {200, 100}, {110, 110}});
+    drag({{100, 100}, {200, 100}, {110, 110}});
     EXPECT_EQ(taps, 1);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/services/PropertyList.h"
 #include "engine/services/Services.h"
 #include "tests/engine/Damage.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -35,13 +35,8 @@ private:
     rlimit limitBefore_{};
 };
 
-class Storage : public testing::Test {
+class Storage : public EngineTest {
 protected:
-    Storage() {
-        platform::installServices({.writable = data.path(), .seed = 1, .audible = false});
-        installRecorders(record);
-    }
-
     static void store(int value) {
         settings().setInt("key", value);
         settings().flush();
@@ -49,9 +44,6 @@ protected:
 
     // What a new process would read.
     static int stored() { return Settings().getInt("key"); }
-
-    TemporaryDirectory data;
-    Record record;
 };
 
 TEST_F(Storage, AMissingDirectoryIsMade) {

@@ -59,7 +59,7 @@ JNIEXPORT jstring JNICALL Java_com_quillory_test_Rig_writableDirectory(JNIEnv* j
 
 JNIEXPORT void JNICALL Java_com_quillory_test_Rig_newSurface(JNIEnv*, jclass, jint width, jint height) {
     delete surface;
-    surface = new OffscreenSurface({width, height});
+    surface = new OffscreenSurface(width, height);
 }
 
 JNIEXPORT jintArray JNICALL Java_com_quillory_test_Rig_pixels(JNIEnv* jni, jclass) {

@@ -27,10 +27,6 @@ void GameTest::launch(platform::FrameSize size, const std::filesystem::path& ass
     child.emplace(game.emplace(size), 1);
 }
 
-Color GameTest::pixel(const Image& image, Point at) {
-    return image.at(static_cast<int>(at.x), image.height - 1 - static_cast<int>(at.y));
-}
-
 std::optional<Image> GameTest::savedPicture() const {
     return decodePng(readFile(data.path() / "Image_Save.png").value_or(""));
 }

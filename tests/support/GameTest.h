@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 
 #include "Classes/Globals.h"
+#include "tests/support/Checks.h"
 #include "tests/support/Recorders.h"
 #include "tools/replay/SimulatedChild.h"
 #include "tools/replay/TemporaryDirectory.h"
@@ -51,8 +51,7 @@ protected:
         return node.toWindow().apply(node.contentSize().centre());
     }
 
-    // `at` has y upward, like everything in the game.
-    static engine::Color pixel(const engine::Image& image, Point at);
+    static engine::Color pixel(const engine::Image& image, Point at) { return pixelAt(image, at); }
     std::optional<engine::Image> savedPicture() const;
     int logged(const std::string& line) const {
         return static_cast<int>(std::ranges::count(record.log, line));
@@ -63,17 +62,3 @@ protected:
     std::optional<HeadlessGame> game;
     std::optional<SimulatedChild> child;
 };
-
-MATCHER_P2(IsNear, expected, tolerance, "") { return engine::distance(arg, expected) <= tolerance; }
-
-namespace engine {
-
-inline void PrintTo(Point point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
-inline void PrintTo(Scale scale, std::ostream* out) { *out << scale.x << " by " << scale.y; }
-
-inline void PrintTo(Color color, std::ostream* out) {
-    *out << "rgba(" << +color.red << ", " << +color.green << ", " << +color.blue << ", " << +color.alpha
-         << ')';
-}
-
-}  // namespace engine

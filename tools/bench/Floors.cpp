@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/CommandLine.h"
 #include "tools/bench/Measuring.h"
 #include "tools/replay/OffscreenSurface.h"
 
@@ -55,13 +56,15 @@ double medianFrameMs(int quads, bool cleared) {
 }  // namespace
 
 double layersFloorMs(int layers) {
-    const OffscreenSurface surface({});
+    const platform::FrameSize frame;
+    const OffscreenSurface surface(frame.width, frame.height);
     useTexturedQuads(1024, 768);
     return medianFrameMs(layers, true);
 }
 
 double stampFloorMs() {
-    const OffscreenSurface surface({});
+    const platform::FrameSize frame;
+    const OffscreenSurface surface(frame.width, frame.height);
     useTexturedQuads(kStampSide, kStampSide);
     glViewport(0, 0, kStampSide, kStampSide);
     return medianFrameMs(kStampsAFrame, false) / kStampsAFrame;

@@ -22,7 +22,7 @@ std::vector<Sprite*> spritesShowing(const std::string& picture) {
     return found;
 }
 
-HeadlessGame::HeadlessGame(platform::FrameSize size) : size_(size), surface_(size) {
+HeadlessGame::HeadlessGame(platform::FrameSize size) : size_(size), surface_(size.width, size.height) {
     initRenderer(size_.width, size_.height);
 }
 

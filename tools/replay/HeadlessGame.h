@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/Screen.h"
+#include "platform/CommandLine.h"
 #include "tools/replay/OffscreenSurface.h"
 
 class HeadlessGame {

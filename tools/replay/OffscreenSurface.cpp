@@ -25,7 +25,8 @@ EGLDisplay surfacelessDisplay() {
 
 }  // namespace
 
-OffscreenSurface::OffscreenSurface(platform::FrameSize size) : size_(size), display_(surfacelessDisplay()) {
+OffscreenSurface::OffscreenSurface(int width, int height)
+    : width_(width), height_(height), display_(surfacelessDisplay()) {
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
                              EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
@@ -34,7 +35,7 @@ OffscreenSurface::OffscreenSurface(platform::FrameSize size) : size_(size), disp
     require(eglChooseConfig(display_, wanted, &config_, 1, &found) && found == 1,
             "OpenGL ES 2 configuration");
 
-    const EGLint dimensions[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
+    const EGLint dimensions[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     surface_ = eglCreatePbufferSurface(display_, config_, dimensions);
     require(surface_ != EGL_NO_SURFACE, "surface of that size");
     makeContext();
@@ -62,7 +63,7 @@ void OffscreenSurface::destroyContext() {
 }
 
 engine::Image OffscreenSurface::read() const {
-    engine::Image image(size_.width, size_.height);
+    engine::Image image(width_, height_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     for (int row = 0; row < image.height / 2; ++row) {

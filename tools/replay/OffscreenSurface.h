@@ -2,12 +2,11 @@
 #pragma once
 
 #include "engine/core/Image.h"
-#include "platform/CommandLine.h"
 
 class OffscreenSurface {
 public:
     // Throws std::runtime_error where EGL has no such surface.
-    explicit OffscreenSurface(platform::FrameSize size);
+    OffscreenSurface(int width, int height);
     OffscreenSurface(const OffscreenSurface&) = delete;
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;
     ~OffscreenSurface();
@@ -20,7 +19,8 @@ private:
     void makeContext();
     void destroyContext();
 
-    platform::FrameSize size_;
+    int width_;
+    int height_;
     // EGL's handles; its header stays out of this one, because it brings the window system's macros along.
     void* display_ = nullptr;
     void* config_ = nullptr;
