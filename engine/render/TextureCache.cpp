@@ -1,7 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <algorithm>
-
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -31,13 +29,12 @@ Retained<Texture> TextureCache::load(const std::string& name) {
     Retained<Texture> texture = loadTexture(name);
     if (!texture) unloadable_.insert(name);
     entry = texture;
-    if (textures_.size() >= dropAt_) dropEntriesOfFreedTextures();
+    dropEntriesOfFreedTextures();
     return texture;
 }
 
 void TextureCache::dropEntriesOfFreedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
-    dropAt_ = std::max(dropAt_, 2 * textures_.size());
 }
 
 }  // namespace engine

@@ -22,14 +22,13 @@ public:
     Retained<Texture> load(const std::string& name);
 
 private:
+    // On each load from a file, so that the entries are never many more than the textures in use: they
+    // are few enough to go through at each load.
     void dropEntriesOfFreedTextures();
 
     // A texture goes with the last node that shows it, so the pictures of a scene leave with the scene.
     std::map<std::string, std::weak_ptr<Texture>> textures_;
     std::set<std::string> unloadable_;
-    // Entries of freed textures are dropped once the entries have doubled since the last time, which keeps
-    // the cost of dropping them low and their number below twice that of the textures in use.
-    std::size_t dropAt_ = 64;
 };
 
 }  // namespace engine
