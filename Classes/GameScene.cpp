@@ -85,6 +85,32 @@ MenuItem* GameScene::addSettingsMenu(const std::string& fifthPicture, Scale scal
     return fifth_item;
 }
 
+void GameScene::slideFoldOut(const FoldOutStyle& style, bool opens) {
+    constexpr int kFoldingSlide = 100;  // apart from the tags that the scenes give their own actions
+    constexpr double kSlideTime = 1.0;
+    constexpr double kFoldedY = 700;
+    constexpr double kShareDelay = 0.2;
+    struct Slide {
+        MenuItem* item;
+        double openY, closedY, openDelay, closeDelay;
+    };
+    const Slide slides[] = {
+        {menu_item, 600, kFoldedY, 0.1, 0.1},
+        {share_item, 400, kFoldedY, kShareDelay, kShareDelay},
+        {sound_item, 500, kFoldedY, 0.3, 0.3},
+        {fifth_item, style.fifthOpenY, style.fifthClosedY, 0.15, 0.2},
+    };
+    for (const Slide& slide : slides) {
+        const Point to{designX(100) + style.columnShift, designY(opens ? slide.openY : slide.closedY)};
+        ActionPtr move = opens || !style.pullsHome ? easeBackOut(moveTo(kSlideTime, to))
+                                                   : easeBackIn(moveTo(kSlideTime, to));
+        slide.item->stopActions(kFoldingSlide);
+        slide.item->runAction(sequence(delay(opens ? slide.openDelay : slide.closeDelay), std::move(move)),
+                              kFoldingSlide);
+    }
+    runAction(sequence(delay(kShareDelay + kSlideTime), call([this] { Hide_Show_Setting_Button(); })));
+}
+
 std::array<MenuItem*, 5> GameScene::settingsItems() const {
     return {settings_item, menu_item, share_item, sound_item, fifth_item};
 }

@@ -11,6 +11,13 @@
 
 class GameScene : public engine::Layer {
 public:
+    // How a scene's fold-out differs from the other's; the rest of the choreography is shared.
+    struct FoldOutStyle {
+        float columnShift;  // of the items' column from x = 100, in window units
+        double fifthOpenY;  // design values, as the items' own are
+        double fifthClosedY;
+        bool pullsHome;  // closing eases in, rather than overshooting the way out
+    };
     void backKeyPressed() override;
 
 protected:
@@ -30,6 +37,11 @@ protected:
     void disable_setting();
     void hide_setting();
     void showSettingsFor(int foldOutState);
+    // Slides the menu, share, sound and fifth items out or home, each after its own delay, and calls
+    // Hide_Show_Setting_Button once the share item has arrived. A slide replaces one still under way, since
+    // moves add up and quick taps would leave the items on top of each other.
+    void slideFoldOut(const FoldOutStyle& style, bool opens);
+    virtual void Hide_Show_Setting_Button() = 0;
     // The menu, share and sound items, which lie under the settings item while the fold-out is closed.
     void setFoldedItemsVisible(bool visible);
     void setFoldedItemsEnabled(bool enabled);

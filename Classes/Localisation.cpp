@@ -1,6 +1,8 @@
 #include "Classes/Localisation.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "Classes/Globals.h"
@@ -34,7 +36,16 @@ void pickLanguage(int index) {
 
 std::string QuvMultiLanguageString(const std::string& key) {
     if (settings().getBool(kHasPicked)) LanguageID = settings().getInt(kPickedIndex);
-    const auto table = PropertyList::load("MultiLanguage.plist");
+    // Parsed again only when the language or the assets change; a table that could not be read is tried
+    // again.
+    static std::optional<PropertyList> table;
+    static int tableLanguage = -1;
+    static std::filesystem::path tableFolder;
+    if (!table || tableLanguage != LanguageID || tableFolder != files().assets) {
+        table = PropertyList::load("MultiLanguage.plist");
+        tableLanguage = LanguageID;
+        tableFolder = files().assets;
+    }
     if (!table) return key;
 
     const auto& texts = (*table)[key].items();

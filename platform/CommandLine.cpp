@@ -12,7 +12,7 @@ bool parseSize(std::string_view text, FrameSize& frame) {
     const auto cross = text.find('x');
     if (cross == std::string_view::npos) return false;
     frame = {parseNumber<int>(text.substr(0, cross)).value_or(0),
-             parseNumber<int>(text.substr(cross + 1)).value_or(0)};
+             parseNumber<int>(text.substr(cross + 1)).value_or(0), true};
     return std::min(frame.width, frame.height) > 0 && std::max(frame.width, frame.height) <= kLongestSide;
 }
 
@@ -24,7 +24,7 @@ auto storeIn(std::filesystem::path& directory) {
 
 CommandLine::CommandLine(std::string program, std::string summary, FrameSize& frame, HostOptions& host)
     : program_(std::move(program)), summary_(std::move(summary)), host_(host) {
-    add({"--size", "WxH", "the size in pixels (default 1280x800)",
+    add({"--size", "WxH", "the size in pixels (default 1280x800, or less where the screen is smaller)",
          [&frame](std::string_view text) { return parseSize(text, frame); }});
     add({"--data-dir", "DIR", "where the settings and the finished picture go", storeIn(host.writable)});
     add({"--assets", "DIR", "the pictures and sounds (default: found from the program's place)",

@@ -27,6 +27,9 @@ std::optional<Number> parseNumber(std::string_view text) {
 struct FrameSize {
     int width = 1280;
     int height = 800;
+    bool chosen = false;  // by --size, rather than left at the default
+
+    bool operator==(const FrameSize&) const = default;
 };
 
 class CommandLine {

@@ -1,5 +1,7 @@
 #include "player/Window.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -8,7 +10,26 @@ void require(bool succeeded, const std::string& otherwise) {
     if (!succeeded) throw std::runtime_error(otherwise + ": " + SDL_GetError());
 }
 
+// Where a window's inside may go: the usable area of its display, less the frame that the window manager
+// puts around it (known once the window is mapped).
+std::optional<SDL_Rect> room(SDL_Window* window) {
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return SDL_Rect{usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+}
+
 }  // namespace
+
+platform::FrameSize fitWithin(platform::FrameSize room) {
+    const platform::FrameSize shape;
+    const double scale = std::min({1.0, static_cast<double>(room.width) / shape.width,
+                                   static_cast<double>(room.height) / shape.height});
+    return {std::max(1, static_cast<int>(shape.width * scale)),
+            std::max(1, static_cast<int>(shape.height * scale))};
+}
 
 Window::Video::Video() {
     // Mouse and touch screen each speak for themselves, or every tap would arrive twice.
@@ -38,9 +59,24 @@ Window::Window(platform::FrameSize size, bool fullscreen) {
     window_.reset(SDL_CreateWindow("Pibblo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, flags));
     require(window_ != nullptr, "cannot open a window");
+    if (!size.chosen && !fullscreen) fitIntoScreen();
     context_.reset(SDL_GL_CreateContext(window_.get()));
     require(context_ != nullptr, "no OpenGL ES 2 on this display");
     SDL_GL_SetSwapInterval(1);
+}
+
+// The frame is known only once the window is mapped, so the window is fitted to the usable area first, and
+// again once its frame can be subtracted.
+void Window::fitIntoScreen() const {
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto area = room(window_.get());
+        if (!area) return;
+        const platform::FrameSize fitted = fitWithin({area->w, area->h});
+        SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
+        SDL_SetWindowPosition(window_.get(), area->x + (area->w - fitted.width) / 2,
+                              area->y + (area->h - fitted.height) / 2);
+        SDL_PumpEvents();
+    }
 }
 
 void Window::setIcon(engine::Image icon) const {

@@ -151,8 +151,7 @@ void findthepixcel::check_count_countinue() {
     const LetterPart& passed = currentLetter()->parts[current_part - 1];
     if (point <= passed.threshold) return;
 
-    setTouchEnabled(false);
-    rescheduleOnce(&findthepixcel::set_touch, 0.2);
+    pauseTouches(0.2, &findthepixcel::set_touch);
     point = 0;
     for (int part = passed.raisesFrom; part <= current_part; ++part) part_sprites[part]->setZOrder(kRaisedZ);
     if (passed.resetsCover) reset();

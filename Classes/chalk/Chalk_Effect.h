@@ -93,7 +93,7 @@ private:
     void addSettings();
     void gallery_main(engine::MenuItem& item) override;
     void toggleFoldOut();
-    void Hide_Show_Setting_Button();
+    void Hide_Show_Setting_Button() override;
     void show_setting() { showSettingsFor(settings_state); }
     void level_complated_method();
 

@@ -6,24 +6,19 @@ using namespace engine;
 
 namespace {
 
-constexpr double kSlideTime = 1.0;
-constexpr double kShareItemDelay = 0.2;
+constexpr float kColumnShift = -44;
+constexpr double kPauseOpenY = 300;
+constexpr double kPauseClosedY = 600;
 
 // The items stand in one column; `y` is a design value.
-Point inColumn(double y) { return {designX(100) - 44, designY(y)}; }
-
-// In place of any earlier slide: moves add up, so quick taps would leave the items on top of each other.
-void slide(MenuItem& item, double y, double after) {
-    item.stopAllActions();
-    item.runAction(sequence(delay(after), easeBackOut(moveTo(kSlideTime, inColumn(y)))));
-}
+Point inColumn(double y) { return {designX(100) + kColumnShift, designY(y)}; }
 
 }  // namespace
 
 void Chalk_Effect::addSettings() {
     pause_item = addSettingsMenu("setting_pause.png", designScale(0.9, 0.95), inColumn(700), kSettingsZ);
     pause_item->setScale(0);
-    pause_item->setPosition(inColumn(600));
+    pause_item->setPosition(inColumn(kPauseClosedY));
 }
 
 void Chalk_Effect::gallery_main(MenuItem& item) {
@@ -52,11 +47,7 @@ void Chalk_Effect::toggleFoldOut() {
     } else {
         setFoldedItemsEnabled(false);
     }
-    slide(*menu_item, opens ? 600 : 700, 0.1);
-    slide(*share_item, opens ? 400 : 700, kShareItemDelay);
-    slide(*sound_item, opens ? 500 : 700, 0.3);
-    slide(*pause_item, opens ? 300 : 600, opens ? 0.15 : 0.2);
-    runAction(sequence(delay(kShareItemDelay + kSlideTime), call([this] { Hide_Show_Setting_Button(); })));
+    slideFoldOut({kColumnShift, kPauseOpenY, kPauseClosedY, false}, opens);
 }
 
 void Chalk_Effect::Hide_Show_Setting_Button() {

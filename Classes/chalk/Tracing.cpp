@@ -201,6 +201,13 @@ void Chalk_Effect::DrawDot() {
         guide_dots->clear();
         guide_index = stroke_start;
     }
-    guide_dots->addDot(mypointarray.at(guide_index), kGuideDotRadius, kWhite);
+    const Point dot = mypointarray.at(guide_index);
+    guide_dots->addDot(dot, kGuideDotRadius, kWhite);
+    // A stroke's range may run on past its line onto the next one; the guide shows only the line, and
+    // starts over from there as it would from the stroke's end.
+    if (distance(dot, mypointarray.at(guide_index + 1)) > designX(kLongestStep)) {
+        guide_index = endOf(current_stroke) - 1;
+        return;
+    }
     guide_streak->moveTo(mypointarray.at(++guide_index));
 }

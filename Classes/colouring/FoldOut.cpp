@@ -14,13 +14,9 @@ constexpr double kNextStageClosedY = 600;
 // Until the first stroke or the first opening.
 constexpr DesignPoint kUnderSettingsButton{95, 700};
 
+constexpr GameScene::FoldOutStyle kFoldOut{0, kNextStageOpenY, kNextStageClosedY, true};
+
 Point inColumn(double y) { return design({100, y}); }
-ActionPtr slideOut(double y, double after) {
-    return sequence(delay(after), easeBackOut(moveTo(1.0, inColumn(y))));
-}
-ActionPtr slideIn(double y, double after) {
-    return sequence(delay(after), easeBackIn(moveTo(1.0, inColumn(y))));
-}
 
 }  // namespace
 
@@ -45,10 +41,7 @@ void drawing_main::gallery_main(MenuItem& item) {
 void drawing_main::openFoldOut() {
     fold_out_state = kFoldOutOpen;
     setFoldedItemsVisible(true);
-    menu_item->runAction(slideOut(600, 0.1));
-    next_stage_button->runAction(slideOut(kNextStageOpenY, 0.15));
-    share_item->runAction(sequence(slideOut(400, 0.2), call([this] { Hide_Show_Setting_Button(); })));
-    sound_item->runAction(slideOut(500, 0.3));
+    slideFoldOut(kFoldOut, true);
     pauseTouches(kFoldingTime);
     disable_setting();
     scheduleOnce(&drawing_main::enable_setting, kFoldingTime);
@@ -56,10 +49,7 @@ void drawing_main::openFoldOut() {
 
 void drawing_main::closeFoldOut() {
     fold_out_state = kFoldOutClosing;
-    menu_item->runAction(slideIn(kFoldedY, 0.1));
-    share_item->runAction(sequence(slideIn(kFoldedY, 0.2), call([this] { Hide_Show_Setting_Button(); })));
-    next_stage_button->runAction(slideIn(kNextStageClosedY, 0.2));
-    sound_item->runAction(slideIn(kFoldedY, 0.3));
+    slideFoldOut(kFoldOut, false);
     pauseTouches(kFoldingTime);
     disable_setting();
     scheduleOnce(&drawing_main::enable_setting_menu, kFoldingTime);

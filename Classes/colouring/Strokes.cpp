@@ -19,6 +19,9 @@ constexpr double kCallBackInterval = 10;
 
 void drawing_main::touchesBegan(Touches touches) {
     touch_point = locationOfAny(touches);
+    // A swipe that lands on the strip between two colours is claimed by no colour, yet must not paint.
+    palette_swipe = palette_panel->boundingBox().contains(touch_point) ||
+                    palette_scroll_view->boundingBox().contains(touch_point);
     if (!slider_knob->boundingBox().contains(touch_point) &&
         !slider_track->boundingBox().contains(touch_point))
         return;
@@ -30,7 +33,7 @@ void drawing_main::touchesMoved(Touches touches) {
     touch_point = locationOfAny(touches);
     hide_setting();
     if (slider_drag) return dragSlider();
-    if (drawing_main_scroll != kCanvasTakesStrokes) return;
+    if (palette_swipe || drawing_main_scroll != kCanvasTakesStrokes) return;
 
     if (!panel_out) beginStroke();
     finger_particle->setPosition(touch_point);
@@ -42,6 +45,7 @@ void drawing_main::touchesMoved(Touches touches) {
 void drawing_main::touchesEnded(Touches touches) {
     touch_point = locationOfAny(touches);
     show_setting();
+    palette_swipe = false;
     if (std::exchange(slider_drag, false)) return;
 
     if (panel_out) endStroke();

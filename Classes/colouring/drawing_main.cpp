@@ -45,7 +45,8 @@ void drawing_main::loadSamplePoints() {
 }
 
 void drawing_main::pauseTouches(double seconds) {
-    setTouchEnabled(false);
-    slider_drag = false;  // its finger may lift unheard, and the next stroke would then drag the slider
-    rescheduleOnce(&drawing_main::set_touch, seconds);
+    // Their finger may lift unheard, and the next stroke would then drag the slider or paint nothing.
+    slider_drag = false;
+    palette_swipe = false;
+    Layer::pauseTouches(seconds, &drawing_main::set_touch);
 }

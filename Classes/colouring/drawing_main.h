@@ -70,7 +70,7 @@ private:
     void gallery_main(engine::MenuItem& item) override;
     void openFoldOut();
     void closeFoldOut();
-    void Hide_Show_Setting_Button();
+    void Hide_Show_Setting_Button() override;
     void enable_setting_menu() { settings_item->setEnabled(true); }
     void show_setting() { showSettingsFor(fold_out_state); }
     void bringOutNextStageButton();
@@ -105,6 +105,7 @@ private:
 
     engine::Point touch_point;
     bool slider_drag = false;
+    bool palette_swipe = false;  // the touch began on the palette, so it scrolls and never paints
     bool panel_out = false;
     bool praise_scheduled = false;
 };

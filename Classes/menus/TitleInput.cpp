@@ -96,11 +96,6 @@ void new_main_screen::tapSoundSwitch() {
     playButtonSound();
 }
 
-void new_main_screen::pauseTouches(double seconds) {
-    setTouchEnabled(false);
-    scheduleOnce(&new_main_screen::touch_enable, seconds);
-}
-
 void new_main_screen::soundOFF() {
     sound_on = false;
     applySoundSwitch();

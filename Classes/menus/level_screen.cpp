@@ -161,11 +161,6 @@ void level_screen::returnToBoards() {
     }
 }
 
-void level_screen::pauseTouches(double seconds) {
-    setTouchEnabled(false);
-    rescheduleOnce(&level_screen::touch_enable, seconds);
-}
-
 void level_screen::touch_enable() {
     setTouchEnabled(true);
     back_item->setEnabled(true);

@@ -33,7 +33,7 @@ private:
     void chooseMode(bool chalk);
     void paradePages();
     void returnToBoards();
-    void pauseTouches(double seconds);
+    void pauseTouches(double seconds) { Layer::pauseTouches(seconds, &level_screen::touch_enable); }
     void touch_enable();
     void Idle_Effect() { rockPencils(); }
 

@@ -38,7 +38,7 @@ private:
     void tapLanguageIcon();
     void tapPlayButton();
     void tapSoundSwitch();
-    void pauseTouches(double seconds);
+    void pauseTouches(double seconds) { Layer::pauseTouches(seconds, &new_main_screen::touch_enable); }
     void touch_enable() { setTouchEnabled(true); }
     void soundOFF();
     void Move_Levle_Screen();

@@ -35,6 +35,14 @@ public:
 
     virtual void backKeyPressed() {}
 
+    // Touches off now, and `resume` after `seconds` to switch them on again, and whatever else the screen
+    // wants then. The latest pause decides: it takes the place of one that is pending.
+    template <class Self>
+    void pauseTouches(double seconds, void (Self::*resume)()) {
+        setTouchEnabled(false);
+        rescheduleOnce(resume, seconds);
+    }
+
 protected:
     // Where one of the touches is, in the layer's own space.
     Point locationOfAny(Touches touches) const { return fromWindow(touches.front()->location); }

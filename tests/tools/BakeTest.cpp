@@ -126,6 +126,7 @@ TEST_F(BakeTest, SaysWhatIsWrongAndWritesNoTable) {
         {loop() + "<path p:stroke='3' p:points='9' p:extent='- - - -' d='M0 0 H50'/>", "stroke 2 is missing"},
         {loop() + "<circle p:piece='2' r='5'/>", "piece 2 has no stroke, so it needs p:reveal"},
         {loop("p:longset='4'"), "line 2: unknown attribute p:longset"},
+        {loop("p:shade='hatch'"), "line 2: p:shade=\"hatch\" is not drawn"},
         {loop() + "<p:colouring points='40' extent='0 30 0 30' first='1 1' last='2 2'/>",
          "too little shadow"},
     };
@@ -151,7 +152,7 @@ TEST_F(BakeTest, PieceAndPreviewLandOnTheStrokeFromFarAway) {
     expectNear(shownBox(wholeChalkPicture(picture.drawing, position, 0.8), position, {0.8, 0.8}), chalked, 2);
 }
 
-TEST_F(BakeTest, AShapeInFrontWipesTheHatchingButNotTheTracedLine) {
+TEST_F(BakeTest, FillsAreDenseChalkWithNoGapForALaterPiece) {
     const Picture picture(
         source(loop() + R"(<path p:stroke="2" p:points="60" p:extent="- - - -" fill="#ea5545"
                                                    d="M420 250 H560 V550 H420 Z"/>)"));
@@ -160,9 +161,9 @@ TEST_F(BakeTest, AShapeInFrontWipesTheHatchingButNotTheTracedLine) {
         for (int y = 390; y < 410; ++y) sum += picture.pieces[0].image.opacityAt({x, y + 0.5});
         return sum / 20;
     };
-    EXPECT_GT(chalkAlong(360), 0.1);
-    EXPECT_EQ(chalkAlong(460), 0);
-    EXPECT_GT(chalkAlong(502), 0.7);
+    EXPECT_GT(chalkAlong(360), 0.85);
+    EXPECT_GT(chalkAlong(460), 0.85);  // the later piece stacks on top, so the fill goes on under it
+    EXPECT_GT(chalkAlong(502), 0.85);
 }
 
 TEST_F(BakeTest, GuidesLineUpAndLookRoundInTheWindow) {

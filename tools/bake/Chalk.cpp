@@ -10,13 +10,7 @@ namespace bake {
 namespace {
 
 constexpr Colour kCharcoal = rgb(0x1b2422);
-constexpr double kChalkPerInk = 1.5;        // the 6-unit ink line becomes 9 units of chalk
-constexpr double kLargestSolidArea = 2200;  // eyes and noses are rubbed in; anything larger is hatched
-constexpr double kClearance = 5;            // bare board around a shape in front
-constexpr double kHatchSpacing = 11;
-constexpr double kHatchWidth = 4.5;
-constexpr double kHatchOpacity = 0.74;
-constexpr double kDustOpacity = 0.27;
+constexpr double kChalkPerInk = 1.5;  // the 6-unit ink line becomes 9 units of chalk
 
 // The tooth of the board: a tile that says how much chalk each spot takes under a given pressure.
 class Grain {
@@ -67,17 +61,10 @@ Colour lineColour(const Shape& shape) {
 }
 
 Colour fillColour(const Shape& shape) {
+    if (shape.chalkFill) return *shape.chalkFill;
     const Colour fill = shape.fill.value_or(kInk);
     if (fill.isDark()) return kCharcoal;
     return shape.chalk && !shape.line && !shape.traced ? *shape.chalk : asChalk(fill);
-}
-
-Shade shadeOf(const Shape& shape) {
-    if (shape.shade != Shade::BySize) return shape.shade;
-    Polyline edge = shape.lines.back();
-    edge.insert(edge.end(), shape.fillOn.begin(), shape.fillOn.end());
-    const bool small = std::abs(signedArea(edge)) <= kLargestSolidArea;
-    return small || shape.fill.value_or(kInk).isDark() ? Shade::Solid : Shade::Hatch;
 }
 
 class ChalkArtist {
@@ -109,7 +96,7 @@ private:
         return shape.chalkWidth.value_or(shape.width * kChalkPerInk) * boldness_;
     }
 
-    // A firm core with a crumbling edge.
+    // A core as dense as the fills, with a crumbling edge.
     void drawLine(const Shape& shape) const {
         const double width = widthOf(shape);
         const auto goOver = [&](const Grain& grain, double share) {
@@ -119,36 +106,20 @@ private:
                 strokeWith(pen_, width * share);
             });
         };
-        goOver(light(), 1.15);
-        goOver(firm(), 0.8);
+        goOver(firm(), 1.15);
+        goOver(heavy(), 0.8);
     }
 
+    // Rubbed in whole, so that the board never shows through an animal.
     void drawFill(const Shape& shape) const {
-        const Shade shade = shadeOf(shape);
-        if (shade == Shade::None) return;
-        rubIn(shape, shade == Shade::Solid ? heavy() : firm(), false, [&] {
+        if (shape.shade == Shade::None) return;
+        rubIn(shape, heavy(), false, [&] {
             const PenScope scope(pen_);
             addArea(pen_, shape);
             cairo_clip(pen_);
-            setColour(pen_, fillColour(shape), shade == Shade::Solid ? 1 : kDustOpacity);
+            setColour(pen_, fillColour(shape));
             cairo_paint(pen_);
-            if (shade == Shade::Hatch) hatch(shape);
         });
-    }
-
-    // Slanting lines that waver as a hand's do.
-    void hatch(const Shape& shape) const {
-        const Box box = drawing_.bounds(shape);
-        const double slant = 0.75 * box.size().y;
-        for (double x = box.low.x - slant; x < box.high.x; x += kHatchSpacing * 1.25) {
-            Polyline line;
-            for (double y = 0; y < box.size().y + 10; y += 10) {
-                line.push_back({x + 0.75 * y + 1.6 * std::sin(x * 1.7 + y / 31), box.low.y + y});
-            }
-            setColour(pen_, fillColour(shape), kHatchOpacity * (1 + 0.18 * std::sin(x * 2)));
-            addLine(pen_, line);
-            strokeWith(pen_, kHatchWidth);
-        }
     }
 
     void rubIn(const Shape& shape, const Grain& grain, bool whole, const auto& paint) const {
@@ -171,45 +142,40 @@ private:
             if (!front->inChalk() || front->opacity < 1 || room.overlap(drawing_.bounds(*front)).empty())
                 continue;
             if (hidesUnaided(*front, shape)) continue;
-            wipe(*front, shape.fill && shadeOf(shape) == Shade::Hatch);
+            wipe(*front);
         }
-        if (shape.inside) wipeLine(drawing_.shapes[*shape.inside], 0);
+        if (shape.inside) wipeLine(drawing_.shapes[*shape.inside]);
     }
 
     // Solid chalk that comes later needs no gap: one would fringe a pupil, or leave a face with empty
     // sockets until its eyes are traced. An untraced piece may be stacked below, so it keeps its gap.
     bool hidesUnaided(const Shape& front, const Shape& shape) const {
-        if (!front.fill || shadeOf(front) != Shade::Solid) return false;
+        if (!front.fill || front.shade == Shade::None) return false;
         if (front.piece == shape.piece) return !front.line;
         return front.piece > shape.piece && front.piece <= std::ssize(drawing_.strokes);
     }
 
-    void wipe(const Shape& front, bool withClearance) const {
+    void wipe(const Shape& front) const {
         const PenScope scope(pen_);
         clipFor(pen_, drawing_, front);
         if (front.fill) {
             addArea(pen_, front);
             cairo_fill(pen_);
         }
-        if (withClearance) wipeLine(front, kClearance);
     }
 
-    void wipeLine(const Shape& shape, double clearance) const {
+    void wipeLine(const Shape& shape) const {
         if (widthOf(shape) == 0) return;
         addLines(pen_, shape);
-        strokeWith(pen_, widthOf(shape) + clearance);
+        strokeWith(pen_, widthOf(shape));
     }
 
-    static const Grain& light() {
-        static const Grain grain(0.46);
-        return grain;
-    }
     static const Grain& firm() {
         static const Grain grain(0.68);
         return grain;
     }
     static const Grain& heavy() {
-        static const Grain grain(0.82);
+        static const Grain grain(0.92);
         return grain;
     }
 

@@ -45,6 +45,7 @@ const std::set<std::string_view> kKnownAttributes = {"id",
                                                      "p:only",
                                                      "p:chalk",
                                                      "p:chalk-width",
+                                                     "p:chalk-fill",
                                                      "p:shade",
                                                      "p:over-line",
                                                      "closing",
@@ -59,8 +60,7 @@ const std::set<std::string_view> kKnownAttributes = {"id",
 const std::set<std::string_view> kUndrawnElements = {"title", "desc", "defs", "clipPath"};
 const std::map<std::string_view, Only> kOnlyWords = {
     {"chalk", Only::Chalk}, {"colour", Only::Colour}, {"scenery", Only::Scenery}, {"spare", Only::Spare}};
-const std::map<std::string_view, Shade> kShadeWords = {
-    {"hatch", Shade::Hatch}, {"solid", Shade::Solid}, {"none", Shade::None}};
+const std::map<std::string_view, Shade> kShadeWords = {{"solid", Shade::Solid}, {"none", Shade::None}};
 const std::map<std::string_view, bool> kYesWords = {{"yes", true}, {"no", false}};
 const std::map<std::string_view, bool> kEntryWords = {{"last-point", true}, {"past-end", false}};
 
@@ -101,6 +101,14 @@ auto wordOf(const std::map<std::string_view, T>& words) {
         if (found == words.end()) fail(name, " cannot be \"", valueOf(node, name), '"');
         return found->second;
     };
+}
+
+// Hatching let the board show through an animal; a source that still asks for it is told so plainly.
+Shade shadeOf(Node node, const char* name) {
+    if (valueOf(node, name) == "hatch") {
+        fail(name, "=\"hatch\" is not drawn: chalk fills are solid, so leave the attribute out");
+    }
+    return wordOf(kShadeWords)(node, name);
 }
 
 void readIfGiven(auto& field, Node node, const char* name, const auto& read) {
@@ -247,9 +255,10 @@ private:
         readIfGiven(style.opacity, node, "opacity", numberOf);
         readIfGiven(style.chalk, node, "p:chalk", colourOf);
         readIfGiven(style.chalkWidth, node, "p:chalk-width", numberOf);
+        readIfGiven(style.chalkFill, node, "p:chalk-fill", colourOf);
         readIfGiven(style.step, node, "p:step", wholeNumberOf);
         readIfGiven(style.only, node, "p:only", wordOf(kOnlyWords));
-        readIfGiven(style.shade, node, "p:shade", wordOf(kShadeWords));
+        readIfGiven(style.shade, node, "p:shade", shadeOf);
         readIfGiven(style.overLine, node, "p:over-line", wordOf(kYesWords));
         if (!context.copied) {
             readIfGiven(style.piece, node, "p:piece", wholeNumberOf);

@@ -14,7 +14,7 @@
 namespace bake {
 
 enum class Only { Everywhere, Chalk, Colour, Scenery, Spare };
-enum class Shade { BySize, Hatch, Solid, None };
+enum class Shade { Solid, None };
 
 struct Shape {
     std::vector<Polyline> lines;
@@ -22,6 +22,7 @@ struct Shape {
     std::optional<Colour> fill;
     std::optional<Colour> line;
     std::optional<Colour> chalk;
+    std::optional<Colour> chalkFill;  // the fill's chalk, where brightening the paint would not do
     double width = 1;
     std::optional<double> chalkWidth;
     double opacity = 1;
@@ -29,7 +30,7 @@ struct Shape {
     int piece = 0;
     int step = 0;
     Only only = Only::Everywhere;
-    Shade shade = Shade::BySize;
+    Shade shade = Shade::Solid;
     bool traced = false;
     bool overLine = false;
 

@@ -189,6 +189,30 @@ TEST_F(ChalkTracing, TheGuideDotsTheCurrentStrokeAndStartsOver) {
     EXPECT_FALSE(dotted(19));
 }
 
+// In picture 22 the ranges of strokes 1 and 2 run on two points past their lines, onto the next loop.
+TEST_F(ChalkTest, TheGuideStopsWhereTheLineJumpsToAnother) {
+    struct Case {
+        int strokesDone;
+        int lastOnLine;
+    };
+    for (const auto [done, lastOnLine] : {Case{0, 109}, Case{1, 175}}) {
+        openAndWait(22);
+        finishStrokes(done);
+        const Image before = game->shot();
+        const auto at = [&](int index) { return chalk().boardToWindow().apply(chalk().outline().at(index)); };
+        bool lastDotted = false;
+        bool pastDotted = false;
+        for (int tick = 0; tick < 120; ++tick) {
+            wait(0.05);
+            const Image now = game->shot();
+            lastDotted = lastDotted || pixel(now, at(lastOnLine)) != pixel(before, at(lastOnLine));
+            pastDotted = pastDotted || pixel(now, at(lastOnLine + 1)) != pixel(before, at(lastOnLine + 1));
+        }
+        EXPECT_TRUE(lastDotted) << "stroke " << done + 1;
+        EXPECT_FALSE(pastDotted) << "stroke " << done + 1;
+    }
+}
+
 TEST_F(ChalkTracing, PraisesWhileTheFingerTracesAndCallsBackWhenItIsGone) {
     wait(30);
     EXPECT_THAT(newSounds(), IsEmpty());

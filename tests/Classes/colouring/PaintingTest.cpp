@@ -130,6 +130,19 @@ TEST_F(Painting, TheFingerThatPicksAColourScrollsThePaletteAndPaintsNothing) {
     EXPECT_EQ(paintAt(markOf(kPaper)), (Color{255, 0, 0})) << "a colour scrolled out of sight is not picked";
 }
 
+TEST_F(Painting, ASwipeThatBeginsOnThePaletteBetweenColoursPaintsNothing) {
+    // Between two swatches, and on the panel beyond the strip's ends: no colour claims these touches.
+    for (const Point start : {Point{430, 730}, {530, 730}, {630, 745}, {245, 700}, {815, 700}}) {
+        SCOPED_TRACE(PrintToString(start));
+        ColouringTest::start();
+        child->drag({start, {start.x + 150, 725}, {start.x - 150, 735}, {start.x - 100, 400}, {500, 300}});
+        wait(0.5);
+        EXPECT_EQ(std::ranges::count(canvas().pixels, kTransparent), std::ssize(canvas().pixels));
+        strokeThrough(kPaper);
+        EXPECT_EQ(paintAt(markOf(kPaper)), kBlue) << "the next stroke paints";
+    }
+}
+
 TEST_F(Painting, OnlyTheLatestPickPulsesAndAColourCountsAsThePencil) {
     start();
     EXPECT_FALSE(pulses("Pencil"));
