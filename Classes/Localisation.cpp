@@ -28,9 +28,10 @@ void restoreLanguage() {
 void pickLanguage(int index) {
     LanguageID = index;
     isLanguageByDevice = true;
-    settings().setBool(kHasPicked, true);
-    settings().flush();
+    // One save for both, so that a kill leaves the old pick or the new one: the flag without its index would
+    // read as the first language.
     settings().setInt(kPickedIndex, index);
+    settings().setBool(kHasPicked, true);
     settings().flush();
 }
 

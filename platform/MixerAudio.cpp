@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/services/Services.h"
@@ -28,7 +32,53 @@ constexpr int kLoopForever = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-bool isWhole(const fs::path& file) { return isWholeMp3(engine::readFile(file).value_or("")); }
+using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+
+// While it lives, what is written to the standard error goes to a file of its own in memory.
+class SetAside {
+public:
+    SetAside() : kept_(memfd_create("decoder complaints", MFD_CLOEXEC)) {
+        std::fflush(stderr);
+        if (kept_ >= 0) standardError_ = dup(STDERR_FILENO);
+        if (standardError_ >= 0) dup2(kept_, STDERR_FILENO);
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+    ~SetAside() {
+        restore();
+        if (kept_ >= 0) close(kept_);
+    }
+
+    // Ends it, and tells whether anything was written.
+    bool anything() {
+        restore();
+        struct stat status {};
+        return kept_ >= 0 && fstat(kept_, &status) == 0 && status.st_size > 0;
+    }
+
+private:
+    void restore() {
+        if (standardError_ < 0) return;
+        std::fflush(stderr);
+        dup2(standardError_, STDERR_FILENO);
+        close(standardError_);
+        standardError_ = -1;
+    }
+
+    int kept_;
+    int standardError_ = -1;
+};
+
+// The clip's sound, when the file is a whole MP3 that the decoder takes without a complaint. Its
+// complaints come a line for each bad frame, and for music on every loop, so a clip is decoded once with
+// them set aside, and one that draws any is damaged.
+Chunk decodeWhole(const fs::path& file) {
+    const std::string bytes = engine::readFile(file).value_or("");
+    if (!isWholeMp3(bytes)) return nullptr;
+    SetAside complaints;
+    Chunk sound(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return complaints.anything() ? nullptr : std::move(sound);
+}
 
 class MixerAudio final : public engine::AudioDevice {
 public:
@@ -43,7 +93,7 @@ public:
 
     void playMusic(const fs::path& file) override {
         if (!open()) return;
-        music_.reset(isWhole(file) ? Mix_LoadMUS(file.c_str()) : nullptr);
+        music_.reset(isWholeMusic(file) ? Mix_LoadMUS(file.c_str()) : nullptr);
         if (!music_ || Mix_PlayMusic(music_.get(), kLoopForever) != 0)
             engine::reportDamagedAsset(file.filename());
     }
@@ -109,16 +159,23 @@ private:
 
     Mix_Chunk* load(const fs::path& file) {
         const auto [entry, isNew] = effects_.try_emplace(file);
-        if (isNew && isWhole(file)) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        if (isNew) entry->second = decodeWhole(file);
         if (!entry->second) engine::reportDamagedAsset(file.filename());
         return entry->second.get();
+    }
+
+    bool isWholeMusic(const fs::path& file) {
+        const auto [entry, isNew] = wholeMusic_.try_emplace(file);
+        if (isNew) entry->second = decodeWhole(file) != nullptr;
+        return entry->second;
     }
 
     State state_ = State::Untried;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     Owned<Mix_Music, Mix_FreeMusic> music_;
-    std::map<fs::path, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+    std::map<fs::path, Chunk> effects_;
+    std::map<fs::path, bool> wholeMusic_;  // by the decoder's verdict
     std::array<unsigned, kEffectChannels> idOnChannel_{};
 };
 

@@ -28,6 +28,7 @@ constexpr Letter kLetters[] = {
 
 // Make it 1 to work on the A.
 constexpr int kLetterInHand = 2;
+static_assert(kLetterInHand >= 1 && kLetterInHand <= std::ssize(kLetters), "the scene has no such letter");
 
 const Letter* currentLetter() {
     return object_check >= 1 && object_check <= std::ssize(kLetters) ? &kLetters[object_check - 1] : nullptr;

@@ -7,6 +7,7 @@
 
 #include "Classes/EXZoomController.h"
 #include "Classes/GameScene.h"
+#include "Classes/PictureData.h"
 #include "Classes/Screen.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/MotionStreak.h"
@@ -15,7 +16,7 @@
 
 class Chalk_Effect final : public Screen<Chalk_Effect, GameScene> {
 public:
-    using StrokeEnds = std::array<int, 29>;
+    using StrokeEnds = std::array<int, kMostStrokeEnds>;
     using TouchList = std::vector<engine::Retained<engine::Touch>>;
 
     void init();
@@ -103,9 +104,9 @@ private:
     engine::Sprite* board = nullptr;
     engine::RenderTexture* cover_texture = nullptr;
     engine::Sprite* brush = nullptr;
-    std::array<engine::Sprite*, 40> stroke_images{};
-    std::array<engine::Point, 40> reveal_positions{};
-    std::array<engine::Sprite*, 40> stroke_markers{};
+    std::array<engine::Sprite*, kMostPieces + 1> stroke_images{};
+    std::array<engine::Point, kMostPieces + 1> reveal_positions{};
+    std::array<engine::Sprite*, kMostPieces + 1> stroke_markers{};
     engine::Sprite* preview_sprite = nullptr;
     engine::Sprite* hint_dot = nullptr;
     engine::DrawNode* guide_dots = nullptr;

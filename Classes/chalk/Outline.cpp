@@ -1,6 +1,4 @@
 // The hidden path of points along which the child traces.
-#include <algorithm>
-
 #include "Classes/Globals.h"
 #include "Classes/chalk/Chalk_Effect.h"
 #include "engine/services/Services.h"
@@ -18,7 +16,8 @@ constexpr int kPictureThatLogsItsCount = 21;
 void Chalk_Effect::all_images_points() {
     const PictureData& picture = pictureData(object_check);
     appendDesignPoints(mypointarray, picture.outline);
-    std::ranges::copy(picture.strokeEnds, stroke_end.begin());
+    expect(copyWhatFits(picture.strokeEnds, stroke_end), "more stroke ends than the board has room for",
+           "Chalk_Effect");
     if (object_check == kPictureThatLogsItsCount) logLine("mypointarray->count()==%d", mypointarray.count());
     mypointarray_copy = mypointarray;
 }

@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-// A damaged header must not be able to ask for gigabytes.
-constexpr png_uint_32 kLongestSide = 4096;
+constexpr auto kLongestSide = static_cast<png_uint_32>(kLongestImageSide);
 
 bool isTranslucent(Color pixel) { return pixel.alpha != 255; }
 

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// The longest side of a picture that a texture takes. A damaged header must not be able to ask for gigabytes.
+constexpr int kLongestImageSide = 4096;
+
 // Top row first, alpha premultiplied.
 struct Image {
     int width = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -12,15 +13,32 @@ struct Files {
     std::filesystem::path assets;
     std::filesystem::path writable;
 
-    // Both give nothing, after one log line, for an asset that is not there.
+    // Both give nothing, after one log line, for an asset that is not there. Only a relative name that
+    // stays inside the assets directory names an asset.
     std::optional<std::filesystem::path> findAsset(const std::string& name) const;
     std::optional<std::string> readAsset(const std::string& name) const;
 
     // Replaces a file of the writable directory all at once, so that a kill or a full disk leaves the old
-    // one whole. False, after a log line that says why, when the old one stays.
+    // one whole, and other processes that save the same file at the same time each leave a whole one. False,
+    // after a log line that says why, when the old one stays.
     bool save(const std::string& name, std::string_view bytes) const;
 };
 
-std::optional<std::string> readFile(const std::filesystem::path& file);
+// Why a file gave no bytes.
+enum class ReadFault { None, Absent, TooLarge, Unreadable };
+
+struct FileRead {
+    std::optional<std::string> bytes;
+    ReadFault fault = ReadFault::None;
+    std::error_code error;  // what the system said, when it is Unreadable
+};
+
+// Reads at most the ceiling that the file's kind (its extension) allows, and calls a larger file too large
+// rather than trust the size that it claims.
+FileRead tryReadFile(const std::filesystem::path& file);
+std::size_t sizeCeiling(const std::filesystem::path& file);
+inline std::optional<std::string> readFile(const std::filesystem::path& file) {
+    return tryReadFile(file).bytes;
+}
 
 }  // namespace engine

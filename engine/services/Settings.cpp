@@ -12,16 +12,25 @@ namespace {
 
 constexpr const char* kFileName = "settings.xml";
 
-Settings::Values load() {
+}  // namespace
+
+Settings::Values Settings::load() {
     const auto file = files().writable / kFileName;
-    const auto text = readFile(file);
-    if (!text) return {};
-    auto values = Settings::parse(*text);
+    const FileRead read = tryReadFile(file);
+    if (read.fault == ReadFault::Unreadable) {
+        // Empty settings saved over it would lose every stored choice to what may be a passing fault.
+        logError("cannot read settings in %s (%s): using the defaults, and saving none this run",
+                 file.c_str(), read.error.message().c_str());
+        keepFile_ = true;
+    }
+    if (read.fault == ReadFault::TooLarge)
+        logError("damaged settings in %s, larger than %zu bytes: using the defaults", file.c_str(),
+                 sizeCeiling(file));
+    if (!read.bytes) return {};
+    auto values = Settings::parse(*read.bytes);
     if (!values) logError("damaged settings in %s: using the defaults", file.c_str());
     return values.value_or(Settings::Values{});
 }
-
-}  // namespace
 
 std::optional<Settings::Values> Settings::parse(std::string_view text) {
     pugi::xml_document document;
@@ -47,7 +56,7 @@ void Settings::setInt(const std::string& key, int value) {
 }
 
 void Settings::flush() {
-    if (!unsaved_) return;
+    if (!unsaved_ || keepFile_) return;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : values()) {

@@ -22,14 +22,17 @@ public:
 
     void setInt(const std::string& key, int value);
     void setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
-    // Writes the file, if anything was set since it was last written.
+    // Writes the file, if anything was set since it was last written, and unless the file could not be
+    // read: then what is set lasts for the run only.
     void flush();
 
 private:
     Values& values();
+    Values load();
 
     std::optional<Values> values_;  // read when first needed
     bool unsaved_ = false;
+    bool keepFile_ = false;
 };
 
 }  // namespace engine

@@ -73,6 +73,21 @@ TEST_F(BadAssets, TheGameGoesOnWhenEveryOneIsDamaged) {
     }
 }
 
+TEST_F(BadAssets, TheGameGoesOnWhenEveryFileClaimsAHugeSize) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{100} << 30;
+    for (const auto& file : std::filesystem::directory_iterator(platform::defaultAssetsDirectory())) {
+        writeFile(assets.path() / file.path().filename(), "");
+        std::filesystem::resize_file(assets.path() / file.path().filename(), kHuge);
+    }
+    writeFile(data.path() / "settings.xml", "");
+    std::filesystem::resize_file(data.path() / "settings.xml", kHuge);
+    visitEveryScreenTwice();
+    EXPECT_EQ(std::erase_if(record.errors,
+                            [](const std::string& line) { return line.starts_with("damaged settings"); }),
+              1);
+    expectOneLineEach("damaged asset ");
+}
+
 TEST(Png, OneTooLargeForATextureIsRefused) {
     EXPECT_TRUE(decodePng(encodePng(Image(4096, 1)).value()));
     EXPECT_FALSE(decodePng(encodePng(Image(4097, 1)).value()));

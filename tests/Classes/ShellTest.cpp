@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 #include <thread>
 
@@ -11,6 +14,7 @@
 #include "tests/support/GameTest.h"
 
 using namespace engine;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::MatchesRegex;
@@ -110,6 +114,28 @@ TEST_F(Language, APickSurvivesARestart) {
     launch();
     EXPECT_THAT(record.platformCalls, Contains("call_multilang 7"));
     EXPECT_EQ(QuvMultiLanguageString("level complete"), "Goed gedaan!");
+}
+
+TEST_F(Language, AKillWhileAPickIsSavedLeavesNoPickOrTheNewOne) {
+    const auto file = data.path() / "settings.xml";
+    pickLanguage(7);
+    const std::uintmax_t whole = std::filesystem::file_size(file);
+    // With room for less than the whole file, the save is killed in its last write, or earlier.
+    for (rlim_t room = 0; room <= whole; room += 4) {
+        std::filesystem::remove(file);
+        const pid_t picker = fork();
+        if (picker == 0) {
+            settings() = Settings();
+            const FullDisk full([](int) { std::raise(SIGKILL); }, room);
+            pickLanguage(7);
+            _exit(0);
+        }
+        waitpid(picker, nullptr, 0);
+        Settings stored;
+        EXPECT_THAT(std::pair(stored.getBool("IsLocalAppLanguage"), stored.getInt("MyLanguageCode")),
+                    AnyOf(std::pair(false, 0), std::pair(true, 7)))
+            << room;
+    }
 }
 
 TEST_F(Language, ThePlatformSidesIndexHoldsAtLaunchAndThePickFromTheFirstLookup) {

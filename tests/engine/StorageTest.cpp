@@ -1,8 +1,10 @@
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/services/PropertyList.h"
 #include "engine/services/Services.h"
@@ -15,25 +17,6 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
-
-// While it lives no file grows past a few bytes, and the write that tries calls `onOverflow`.
-class FullDisk {
-public:
-    explicit FullDisk(void (*onOverflow)(int)) : handlerBefore_(std::signal(SIGXFSZ, onOverflow)) {
-        getrlimit(RLIMIT_FSIZE, &limitBefore_);
-        const rlimit limit{20, limitBefore_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limitBefore_);
-        std::signal(SIGXFSZ, handlerBefore_);
-    }
-
-private:
-    void (*handlerBefore_)(int);
-    rlimit limitBefore_{};
-};
 
 class Storage : public EngineTest {
 protected:
@@ -107,6 +90,95 @@ TEST_F(Storage, DamagedSettingsGiveOneLineAndTheDefaults) {
         record = {};
         EXPECT_EQ(stored(), 0) << text;
         EXPECT_THAT(record.errors, ElementsAre(StartsWith("damaged settings"))) << text;
+    }
+}
+
+TEST_F(Storage, SettingsThatCannotBeReadAreKeptAndNotSavedOver) {
+    const auto file = data.path() / "settings.xml";
+    const auto makeUnreadable = {
+        +[](const std::filesystem::path& at) { std::filesystem::create_symlink(at.filename(), at); },
+        +[](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+    };
+    for (const auto makeUnreadableAt : makeUnreadable) {
+        std::filesystem::remove_all(file);
+        makeUnreadableAt(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        record = {};
+        settings() = Settings();
+        store(5);
+        EXPECT_EQ(settings().getInt("key"), 5);
+        EXPECT_THAT(record.errors, ElementsAre(StartsWith("cannot read settings")));
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+    }
+}
+
+TEST_F(Storage, AFileThatClaimsAHugeSizeIsDamaged) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{100} << 30;
+    files().assets = data.path();
+    for (const char* name : {"picture.png", "list.plist", "clip.mp3"}) {
+        writeFile(data.path() / name, "");
+        std::filesystem::resize_file(data.path() / name, kHuge);
+        record = {};
+        EXPECT_FALSE(files().readAsset(name));
+        EXPECT_THAT(record.errors, ElementsAre(std::string("damaged asset ") + name));
+    }
+
+    record = {};
+    writeFile(data.path() / "settings.xml", "");
+    std::filesystem::resize_file(data.path() / "settings.xml", kHuge);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_THAT(record.errors, ElementsAre(AllOf(StartsWith("damaged settings"), HasSubstr("larger than"))));
+    store(4);
+    EXPECT_EQ(stored(), 4);
+}
+
+TEST_F(Storage, DraftsAreUniqueAndThoseLeftBehindAreRemoved) {
+    constexpr int kSavers = 6;
+    constexpr int kSaves = 40;
+    const auto everyName = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    writeFile(data.path() / "shared.txt.draft", "left by an older game");
+    writeFile(data.path() / "shared.txt.0123abcd.draft", "left by a killed one");
+    writeFile(data.path() / "other.txt.0123abcd.draft", "another file's");
+    const int held = open((data.path() / "shared.txt.held.draft").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < kSavers; ++saver) {
+        savers.push_back(fork());
+        if (savers.back() != 0) continue;
+        int failed = 0;
+        for (int save = 0; save < kSaves; ++save)
+            failed += files().save("shared.txt", std::string(1000, static_cast<char>('a' + saver))) ? 0 : 1;
+        _exit(failed);
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves: " << WEXITSTATUS(status);
+    }
+    const std::string last = readFile(data.path() / "shared.txt").value();
+    EXPECT_EQ(last, std::string(1000, last.at(0)));
+    EXPECT_EQ(everyName(),
+              (std::set<std::string>{"other.txt.0123abcd.draft", "shared.txt", "shared.txt.held.draft"}));
+    close(held);
+}
+
+TEST_F(Storage, OnlyPlainNamesInsideTheAssetsAreAssets) {
+    files().assets = data.path() / "assets";
+    std::filesystem::create_directories(files().assets / "inner");
+    writeFile(files().assets / "inner" / "kept.png", "");
+    writeFile(data.path() / "outside.png", "");
+    EXPECT_TRUE(files().findAsset("inner/kept.png"));
+    for (const std::string& name :
+         Lines{"", "/etc/passwd", "../outside.png", "inner/../../outside.png", data.path() / "outside.png"}) {
+        record = {};
+        EXPECT_FALSE(files().findAsset(name)) << name;
+        EXPECT_THAT(record.errors, ElementsAre("missing asset " + name));
     }
 }
 

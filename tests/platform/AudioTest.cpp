@@ -14,6 +14,24 @@ namespace {
 
 constexpr const char* kTune = "Tandrel_Screen 1.mp3";
 
+constexpr std::size_t kHeaderSize = 4;
+constexpr std::size_t kMonoSideInformation = 17;
+
+// Each frame's bytes after its first `kept`. For clips of MPEG-1 Layer III at 44.1 kHz, as the game's own
+// are.
+std::string garbledInEachFrame(std::string clip, std::size_t kept) {
+    constexpr int kKilobitRates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    std::minstd_rand random;
+    for (std::size_t at = 0; at + kHeaderSize < clip.size() && clip[at] == '\xff';) {
+        const auto third = static_cast<unsigned char>(clip[at + 2]);
+        const std::size_t size = 144 * 1000 * kKilobitRates[third >> 4] / 44100 + (third >> 1 & 1);
+        for (std::size_t index = at + kept; index < std::min(at + size, clip.size()); ++index)
+            clip[index] = static_cast<char>(random());
+        at += std::max(size, kHeaderSize);
+    }
+    return clip;
+}
+
 class Mixer : public testing::Test {
 protected:
     ~Mixer() override { audio() = {}; }
@@ -85,8 +103,10 @@ TEST_F(Mixer, EveryClipOfTheGamePlays) {
 
 TEST_F(Mixer, ADamagedClipGivesOneLineAndNoChatterFromTheDecoder) {
     const std::string whole = readFile(platform::defaultAssetsDirectory() / "pibblovane.mp3").value();
-    for (const std::string& bytes : Lines{"", "not a sound at all", "ID3 is no tag", whole.substr(0, 30),
-                                          whole.substr(0, 1000), whole.substr(1), garbled(whole)}) {
+    for (const std::string& bytes :
+         Lines{"", "not a sound at all", "ID3 is no tag", whole.substr(0, 30), whole.substr(0, 1000),
+               whole.substr(1), garbled(whole), garbledInEachFrame(whole, kHeaderSize),
+               garbledInEachFrame(whole, kHeaderSize + kMonoSideInformation)}) {
         SCOPED_TRACE(bytes.size());
         useDriver("dummy");
         files().assets = scratch.path();

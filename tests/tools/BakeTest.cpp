@@ -3,7 +3,9 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
 
+#include "Classes/PictureData.h"
 #include "Classes/chalk/PreviewLayout.h"
 #include "Classes/colouring/GuideLayout.h"
 #include "tools/bake/Commands.h"
@@ -57,7 +59,7 @@ protected:
         std::filesystem::create_directories(folder);
         const Path file = folder / text(number, "-fixture.svg");
         std::ofstream out(file);
-        out << R"svg(<svg><p:outline closing="4860.06 2010.2" fillers="500 501"/>
+        out << R"svg(<svg><p:outline closing="4860.06 2010.2" fillers=")svg" << fillers << R"svg("/>
             <g transform="matrix(1 0 0 -1 0 768)" stroke="#4a2f27" stroke-width="6" p:step="1">)svg"
             << shapes;
         for (int step = 2; step <= kStageCount; ++step) {
@@ -68,9 +70,9 @@ protected:
         return file;
     }
 
-    std::string complaintAbout(const std::string& shapes) const {
+    std::string complaintAbout(const std::string& shapes, int number = 3) const {
         try {
-            bakePicture(source(shapes), folder, folder / "table.cpp");
+            bakePicture(source(shapes, number), folder, folder / "table.cpp");
         } catch (const std::runtime_error& error) {
             return error.what();
         }
@@ -78,6 +80,7 @@ protected:
     }
 
     const Path folder = Path(testing::TempDir()) / text("bake-test-", getpid());
+    std::string fillers = "500 501";
 };
 
 TEST(BakePath, FollowsEachCommand) {
@@ -134,6 +137,53 @@ TEST_F(BakeTest, SaysWhatIsWrongAndWritesNoTable) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, complaintAbout(shapes));
         EXPECT_FALSE(std::filesystem::exists(folder / "table.cpp"));
     }
+}
+
+TEST_F(BakeTest, RefusesArtThatTheBoardHasNoRoomFor) {
+    const auto numbers = [](int count) {
+        std::string list;
+        for (int number = 1; number <= count; ++number) list += text(" ", 500 + number);
+        return list;
+    };
+    const auto pieces = [](int last) {
+        std::string circles;
+        for (int piece = 2; piece <= last; ++piece)
+            circles += text("<circle p:piece='", piece, "' r='5' cx='600' cy='600' p:reveal='600 600'/>");
+        return circles;
+    };
+    // The loop is one stroke, and its piece the first.
+    const std::tuple<int, int, const char*> kCases[] = {
+        {kMostStrokeEnds - 1, kMostPieces, ""},
+        {kMostStrokeEnds, 1, "30 stroke-end entries, but the game has room for 29"},
+        {2, kMostPieces + 1, "40 pieces, but the game has room for 39"},
+    };
+    for (const auto& [fillerCount, pieceCount, complaint] : kCases) {
+        fillers = numbers(fillerCount);
+        const Picture picture(source(loop() + pieces(pieceCount)));
+        EXPECT_EQ(picture.misses, *complaint ? Misses{complaint} : Misses{})
+            << fillerCount << " " << pieceCount;
+    }
+}
+
+TEST_F(BakeTest, StopsWhereTheArtAndTheChalkScenesTablesDisagree) {
+    // Picture 15 has nine pieces, the last two untraced and shown at places of the scene's own.
+    std::string eight = loop();
+    for (int stroke = 2; stroke <= 7; ++stroke)
+        eight += text("<path p:stroke='", stroke, "' p:points='9' p:extent='- - - -' d='M0 ", stroke * 10,
+                      " H50'/>");
+    const std::string ninth = "<circle p:piece='9' p:reveal='250.49 271.08' r='5'/>";
+    const std::pair<std::string, const char*> kCases[] = {
+        {eight + "<circle p:piece='8' p:reveal='302.37 280.1' r='5'/>" + ninth,
+         "piece 8's p:reveal is 302.37 280.1, and the chalk scene shows it at 302.37 280.08"},
+        {eight + "<circle p:piece='8' r='5'/>" + ninth, "piece 8 has no stroke, so it needs p:reveal"},
+        {eight + "<circle p:piece='8' p:reveal='302.37 280.08' r='5'/>",
+         "the chalk scene shows 9 pieces, and the art has 8"},
+    };
+    for (const auto& [shapes, complaint] : kCases) {
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, complaint, complaintAbout(shapes, 15));
+        EXPECT_FALSE(std::filesystem::exists(folder / "table.cpp"));
+    }
+    EXPECT_EQ(complaintAbout(eight + "<circle p:piece='8' p:reveal='302.37 280.08' r='5'/>" + ninth, 15), "");
 }
 
 TEST_F(BakeTest, DrawsTheSheetOfAPictureThatMissesFacts) {

@@ -105,6 +105,7 @@ void bakeImage(const Path& source, const Path& image) {
 void bakePicture(const Path& source, const Path& assets, const Path& table) {
     const Picture picture(source);
     requireNone(picture.misses);
+    requireNone(picture.disagreementsWithTheScene());
     writePictureImages(picture, assets);
     writePictureTable(picture, table);
 }
@@ -132,6 +133,7 @@ void bakeSheet(const Path& source, const Path& image, std::ostream& report) {
     drawSheet(picture).save(image);
     report << measurements(picture) << std::flush;
     requireNone(picture.misses);
+    requireNone(picture.disagreementsWithTheScene());
 }
 
 }  // namespace bake

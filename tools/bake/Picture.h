@@ -14,6 +14,8 @@ struct Picture {
 
     // The stroke-end entries, filler entries included.
     std::vector<int> entries() const;
+    // The chalk scene places the pieces by tables of its own, which must say what the art does.
+    Misses disagreementsWithTheScene() const;
 
     int number;
     Misses misses;

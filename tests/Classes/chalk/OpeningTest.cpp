@@ -178,4 +178,12 @@ TEST_F(ChalkOpening, ANumberThatIsNoPictureLeavesAnEmptyBoard) {
     }
 }
 
+TEST(PictureTables, ATableLongerThanItsRoomIsCutAtTheRoom) {
+    std::array<int, 3> room{};
+    EXPECT_TRUE(copyWhatFits(std::array{1, 2, 3}, room));
+    EXPECT_EQ(room, (std::array{1, 2, 3}));
+    EXPECT_FALSE(copyWhatFits(std::array{4, 5, 6, 7}, room, [](int entry) { return -entry; }));
+    EXPECT_EQ(room, (std::array{-4, -5, -6}));
+}
+
 }  // namespace

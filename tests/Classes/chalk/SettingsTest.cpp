@@ -1,6 +1,7 @@
 // The chalk scene's settings corner, the saved picture and the popup.
 #include "Classes/menus/level_screen.h"
 #include "tests/Classes/chalk/ChalkTest.h"
+#include "tests/engine/Damage.h"
 
 using namespace engine;
 using namespace testing;
@@ -133,10 +134,12 @@ TEST_F(ChalkSettings, ThePopupComesAfterAPauseAndTheItemsGoForGood) {
 
 TEST_F(ChalkSettings, AFailedCaptureSaysWhyKeepsTheEarlierFileAndStillShowsThePopup) {
     ASSERT_TRUE(files().save("Image_Save.png", "earlier"));
-    // A folder in the draft's place stops even a user who may write anywhere.
-    std::filesystem::create_directories(data.path() / "Image_Save.png.draft" / "in the way");
-    finishStrokes(7);
-    wait(1.6);
+    {
+        // A full disk stops even a user who may write anywhere.
+        const FullDisk full(SIG_IGN);
+        finishStrokes(7);
+        wait(1.6);
+    }
     EXPECT_EQ(logged(kCaptured), 0);
     EXPECT_THAT(record.errors, ElementsAre(HasSubstr("cannot save")));
     EXPECT_EQ(readFile(data.path() / "Image_Save.png"), "earlier");

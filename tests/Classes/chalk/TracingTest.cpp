@@ -1,4 +1,5 @@
 // A finger on the chalk board.
+#include "Classes/chalk/PieceTables.h"
 #include "tests/Classes/chalk/ChalkTest.h"
 
 using namespace engine;
@@ -301,15 +302,16 @@ TEST_F(ChalkTracing, UntracedPiecesAppearWithTheirStroke) {
         int piece;
         Point at;
     };
-    const Case kCases[] = {
-        {2, 11, 18, design(pictureData(2).revealPositions[17])},
-        {15, 7, 8, {302.37f, 280.08f}},
-        {19, 13, 14, {516.05f, 430.85f}},
-        {20, 5, 6, {438.07f, 290.05f}},
-        {20, 5, 15, {802.53f, 369.98f}},
-    };
-    for (const auto& [picture, afterStroke, number, at] : kCases) {
-        SCOPED_TRACE(picture);
+    std::vector<Case> cases;
+    for (const auto& [picture, stroke, piece, z] : kEarlyPieces)
+        cases.push_back(
+            {picture, stroke - 1, piece, design(pictureData(picture).revealPositions[piece - 1])});
+    for (const auto& [picture, piece, at] : kUntracedPieces) {
+        const auto* shortTrace = std::ranges::find(kShortTraces, picture, &ShortTrace::picture);
+        cases.push_back({picture, shortTrace->lastStroke, piece, design(at)});
+    }
+    for (const auto& [picture, afterStroke, number, at] : cases) {
+        SCOPED_TRACE(testing::Message() << "picture " << picture << ", piece " << number);
         openAndWait(picture);
         finishStrokes(afterStroke - 1);
         EXPECT_EQ(piece(number).zOrder(), kCoveredZ);
