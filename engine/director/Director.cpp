@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -12,8 +13,6 @@ namespace {
 // A longer frame counts as this long, so that a stall makes nothing jump.
 constexpr double kLongestFrame = 1.0 / 15;
 
-// Not a smart pointer: a platform side may end the process without stopping the director, and by then the
-// context that its destructor needs is gone.
 Director* theDirector = nullptr;
 
 std::mutex inboxMutex;
@@ -28,6 +27,21 @@ void workThroughInbox() {
     for (const auto& work : arrived) work();
 }
 
+void endTheRun() {
+    delete theDirector;  // what its scene does on the way out may still ask for it
+    theDirector = nullptr;
+    setSceneHost(nullptr);
+}
+
+// A platform side may end the process without stopping the director. By then its context is gone, or current
+// on another thread, so the GL names are dropped rather than deleted. Registered when the first director
+// starts, after the services that it uses, so that it runs before they go.
+void letGoAtExit() {
+    if (!theDirector) return;
+    GlResource::forgetAll();
+    endTheRun();
+}
+
 }  // namespace
 
 Director& director() { return *theDirector; }
@@ -38,6 +52,7 @@ void runOnMainThread(std::function<void()> work) {
 }
 
 void Director::start(std::unique_ptr<Application> application, Size frameSize) {
+    [[maybe_unused]] static const int registered = std::atexit(letGoAtExit);
     theDirector = new Director(std::move(application), frameSize);
     setSceneHost(theDirector);
     theDirector->application_->launch();
@@ -47,9 +62,7 @@ void Director::start(std::unique_ptr<Application> application, Size frameSize) {
 bool Director::started() { return theDirector != nullptr; }
 
 void Director::stop() {
-    delete theDirector;
-    theDirector = nullptr;
-    setSceneHost(nullptr);
+    endTheRun();
     settings().flush();
 }
 
@@ -70,7 +83,6 @@ void Director::showNextScene() {
     if (!buildNextScene_) return;
     if (scene_) scene_->leave();
     scene_.reset();
-    textures_.removeAll();
     scene_ = std::exchange(buildNextScene_, nullptr)();
     scene_->enter();
 }

@@ -1,5 +1,6 @@
 #include "engine/render/GlResource.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -13,8 +14,14 @@ GlResource::GlResource() { living.push_back(this); }
 
 GlResource::~GlResource() { std::erase(living, this); }
 
-void GlResource::rebuildAll() {
-    for (GlResource* resource : living) resource->rebuild();
+int GlResource::rebuildAll() {
+    forgetAll();
+    return static_cast<int>(
+        std::ranges::count_if(living, [](GlResource* resource) { return !resource->rebuild(); }));
+}
+
+void GlResource::forgetAll() {
+    for (GlResource* resource : living) resource->forget();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/services/Services.h"
+#include "engine/render/Program.h"
 
 namespace engine {
 namespace {
@@ -14,6 +14,8 @@ constexpr int kTriangleCorners[] = {0, 1, 2, 0, 2, 3};
 constexpr std::size_t kBatchCapacity = 1024 * std::size(kTriangleCorners);
 
 enum Attribute : GLuint { kPosition, kTexel, kColor };
+// Their names in the vertex shader, in the same order.
+constexpr const char* kAttributes[] = {"position", "texel", "color"};
 
 constexpr const char* kVertexShader = R"(
     attribute vec4 position;
@@ -38,29 +40,6 @@ constexpr const char* kFragmentShader = R"(
     varying vec2 where;
     varying vec4 tint;
     void main() { gl_FragColor = texture2D(picture, where) * tint; })";
-
-void attachShader(GLuint program, GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);  // it goes when the program goes
-}
-
-GLuint linkProgram() {
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glBindAttribLocation(program, kPosition, "position");
-    glBindAttribLocation(program, kTexel, "texel");
-    glBindAttribLocation(program, kColor, "color");
-    glLinkProgram(program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) logError("the shaders do not link: is an OpenGL ES 2 context current?");
-    return program;
-}
 
 GLenum toGl(BlendFactor factor) {
     constexpr GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
@@ -111,13 +90,16 @@ Renderer::Renderer() {
     Renderer::rebuild();
 }
 
-Renderer::~Renderer() { glDeleteProgram(program_); }
+Renderer::~Renderer() {
+    if (program_ != 0) glDeleteProgram(program_);
+}
 
-void Renderer::rebuild() {
-    program_ = linkProgram();
+bool Renderer::rebuild() {
+    program_ = linkProgram(kVertexShader, kFragmentShader, kAttributes);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     for (const Attribute attribute : {kPosition, kTexel, kColor}) glEnableVertexAttribArray(attribute);
+    return program_ != 0;
 }
 
 Renderer::Scope Renderer::intoWindow(Size pixels, Size space) {
@@ -162,7 +144,10 @@ void Renderer::touchRows(float bottom, float top) const {
     if (output_.target) output_.target->touchRows(output_.space.height - top, output_.space.height - bottom);
 }
 
+bool Renderer::outputReady() const { return !output_.target || output_.target->framebuffer_ != 0; }
+
 void Renderer::clear(Color color) {
+    if (!outputReady()) return;
     flush();
     select(output_);
     const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
@@ -172,6 +157,7 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::draw(const Retained<Texture>& texture, Blend blend, const Transform& transform, Quad quad) {
+    if (program_ == 0 || texture->id() == 0 || !outputReady()) return;
     for (Vertex& corner : quad) corner.position = transform.apply(corner.position);
     const Rect bounds = boundsOf(quad);
     if (bounds.empty() || !bounds.intersects({{}, output_.space})) return;

@@ -66,6 +66,7 @@ public:
     Scope masked(ColorMask mask);
     Scope clipped(const Rect& box);
 
+    // Both do nothing where the output, or the texture, could not be made.
     void clear(Color color);
     void draw(const Retained<Texture>& texture, Blend blend, const Transform& transform, Quad quad);
 
@@ -79,7 +80,10 @@ private:
 
     static void select(const Output& output);
 
-    void rebuild() override;
+    bool rebuild() override;
+    void forget() override { program_ = 0; }
+    // False for a target whose framebuffer could not be made: drawing would land in the window instead.
+    bool outputReady() const;
     Point toClipSpace(Point point) const;
     void touchRows(float bottom, float top) const;
     void flush();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/services/Services.h"
+
 namespace engine {
 
 namespace {
@@ -55,19 +57,25 @@ Texture::Texture(std::string name, const Image& image, std::function<Image()> re
 Texture::Texture(std::string name, const Image& image)
     : Texture(std::move(name), image, [image] { return image; }) {}
 
-Texture::~Texture() { glDeleteTextures(1, &id_); }
+// A forgotten name is 0, and its object is not this context's to delete.
+Texture::~Texture() {
+    if (id_ != 0) glDeleteTextures(1, &id_);
+}
 
-void Texture::rebuild() { hold(reload_()); }
+bool Texture::rebuild() { return hold(reload_()); }
 
-void Texture::hold(const Image& picture) {
+bool Texture::hold(const Image& picture) {
     const Margins empty = emptyMarginsOf(picture);
     held_ = {{static_cast<float>(empty.left), static_cast<float>(empty.bottom)},
              sizeOf(picture.width - empty.left - empty.right, picture.height - empty.top - empty.bottom)};
     opaque_ = std::ranges::all_of(picture.pixels, [](Color pixel) { return pixel.alpha == 255; });
-    held_.size == size_ ? upload(picture) : upload(without(empty, picture));
+    return held_.size == size_ ? upload(picture) : upload(without(empty, picture));
 }
 
-void Texture::upload(const Image& image) {
+bool Texture::upload(const Image& image) {
+    // An error that an earlier call left behind would be blamed on this upload.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     // ES 2 takes sides that are no power of two only without mipmaps and without wrapping.
@@ -76,20 +84,43 @@ void Texture::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
+
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) return true;
+    logError("cannot upload %s, %d by %d pixels: GL error 0x%x", name_.c_str(), image.width, image.height,
+             error);
+    glDeleteTextures(1, &id_);
+    id_ = 0;
+    return false;
 }
 
 RenderTarget::RenderTarget(int width, int height)
-    : Texture(sizeOf(width, height)), pixels_(width, height), firstTouchedRow_(height) {
-    rebuild();
+    : Texture("a render target", sizeOf(width, height)), pixels_(width, height), firstTouchedRow_(height) {
+    RenderTarget::rebuild();
 }
 
-RenderTarget::~RenderTarget() { glDeleteFramebuffers(1, &framebuffer_); }
+RenderTarget::~RenderTarget() {
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+}
 
-void RenderTarget::rebuild() {
-    upload(pixels_);
+bool RenderTarget::rebuild() {
+    if (!upload(pixels_)) return false;
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id(), 0);
+
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE) return true;
+    logError("cannot draw into %s, %d by %d pixels: framebuffer status 0x%x", name().c_str(), pixels_.width,
+             pixels_.height, status);
+    glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_ = 0;
+    return false;
+}
+
+void RenderTarget::forget() {
+    Texture::forget();
+    framebuffer_ = 0;
 }
 
 void RenderTarget::touchRows(float from, float to) {

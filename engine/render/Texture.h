@@ -29,13 +29,15 @@ public:
 
 protected:
     // For a texture that is held whole, and uploads and rebuilds itself.
-    explicit Texture(Size size) : size_(size), held_{{}, size} {}
+    Texture(std::string name, Size size) : name_(std::move(name)), size_(size), held_{{}, size} {}
 
-    void rebuild() override;
-    void upload(const Image& image);
+    bool rebuild() override;
+    void forget() override { id_ = 0; }
+    // False, after one log line, when GL refuses the pixels; the texture then has no name and draws nothing.
+    bool upload(const Image& image);
 
 private:
-    void hold(const Image& picture);
+    bool hold(const Image& picture);
 
     std::string name_;
     Size size_;
@@ -59,12 +61,13 @@ public:
 private:
     friend class Renderer;
 
-    void rebuild() override;
+    bool rebuild() override;
+    void forget() override;
     void touchRows(float from, float to);
     void copyTouchedRows();
 
     Image pixels_;
-    unsigned framebuffer_ = 0;
+    unsigned framebuffer_ = 0;  // 0 when it could not be made
     int firstTouchedRow_;
     int endOfTouchedRows_ = 0;
 };

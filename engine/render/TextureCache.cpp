@@ -22,9 +22,19 @@ std::optional<Image> loadPicture(const std::string& name) {
 }
 
 Retained<Texture> TextureCache::load(const std::string& name) {
-    const auto [entry, isNew] = textures_.try_emplace(name);
-    if (isNew) entry->second = loadTexture(name);
-    return entry->second;
+    std::weak_ptr<Texture>& entry = textures_[name];
+    if (Retained<Texture> shown = entry.lock()) return shown;
+    if (unloadable_.contains(name)) return nullptr;
+
+    Retained<Texture> texture = loadTexture(name);
+    if (!texture) unloadable_.insert(name);
+    entry = texture;
+    dropEntriesOfFreedTextures();
+    return texture;
+}
+
+void TextureCache::dropEntriesOfFreedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 }  // namespace engine

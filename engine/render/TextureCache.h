@@ -1,7 +1,10 @@
-// Loads each picture of the assets once, for all the nodes that show it.
+// Loads each picture of the assets once for all the nodes that show it, and keeps it no longer than they do.
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Retained.h"
@@ -14,14 +17,18 @@ std::optional<Image> loadPicture(const std::string& name);
 
 class TextureCache {
 public:
-    // Null for a picture that can't be loaded, which is then not tried again.
+    // The texture that something still shows, or a new one. Null for a picture that can't be loaded, which
+    // is then not tried again.
     Retained<Texture> load(const std::string& name);
 
-    // Textures that nodes still show live on with those nodes.
-    void removeAll() { textures_.clear(); }
-
 private:
-    std::map<std::string, Retained<Texture>> textures_;
+    // On each load from a file, so that the entries are never many more than the textures in use: they
+    // are few enough to go through at each load.
+    void dropEntriesOfFreedTextures();
+
+    // A texture goes with the last node that shows it, so the pictures of a scene leave with the scene.
+    std::map<std::string, std::weak_ptr<Texture>> textures_;
+    std::set<std::string> unloadable_;
 };
 
 }  // namespace engine

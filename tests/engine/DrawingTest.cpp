@@ -133,7 +133,6 @@ TEST_F(Drawing, EverythingIsBackAfterALostContextAndPaintingGoesOn) {
     add<Sprite>(kPicture).setPosition({400, 400});
     add<Label>("Pibblo", "Quicksand", 40.0f).setPosition({700, 400});
     add<DrawNode>().addDot({700, 700}, 8, kBlue);
-    director().textures().removeAll();
     const Image before = shot();
 
     for (int loss = 0; loss < 2; ++loss) {
