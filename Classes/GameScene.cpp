@@ -4,6 +4,7 @@
 #include "Classes/CCSoundAction.h"
 #include "Classes/Globals.h"
 #include "Classes/Sounds.h"
+#include "Classes/Voice.h"
 #include "Classes/menus/Level_Completed.h"
 #include "Classes/menus/level_screen.h"
 #include "engine/actions/Actions.h"
@@ -14,21 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPopupZ = 1001;
-constexpr float kOpeningSlot = 3.0f;
-constexpr double kPraiseInterval = 2.0;
 constexpr float kFullestEffects = 10;  // the audio holds it to the loudest it has
-
-constexpr const char* kPraise[] = {
-    "DO IT CAREFULLY.mp3",    "GOOD EFFORTS.mp3", "I LOVE THE WAY YOU ARE DRAWING.mp3",
-    "I LOVE YOU DRAWING.mp3", "KEEP DRAWING.mp3", "OH YOU ARE DRAWING SO WELL.mp3",
-    "SO IMPRESSIVE.mp3",
-};
-
-constexpr const char* kCallsBack[] = {
-    "hello are you there.mp3",
-    "hello where are you.mp3",
-    "it's drawing with fun come back.mp3",
-};
 
 void sayOneOf(std::span<const char* const> clips) {
     audio().playEffect(clips[randomBelow(static_cast<int>(clips.size()))]);

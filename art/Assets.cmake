@@ -21,19 +21,28 @@ foreach(drawing IN LISTS drawings)
     list(APPEND asset_files "${assets}/${name}.png")
 endforeach()
 
-# Title words and language buttons; one of the 66 stands for them all.
+# Title words and language buttons, baked into a folder of their own like the pictures; one of the 66
+# stands for them all.
+set(lettering "${PROJECT_BINARY_DIR}/asset-parts/lettering")
 add_custom_command(
     OUTPUT "${assets}/Language_10.png"
-    COMMAND pibblo-lettering "${art}/text" "${assets}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${lettering}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${lettering}"
+    COMMAND pibblo-lettering "${art}/text" "${lettering}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${lettering}" "${assets}"
     DEPENDS pibblo-lettering "${art}/text/languages.tsv"
     VERBATIM)
 list(APPEND asset_files "${assets}/Language_10.png")
+set_property(GLOBAL APPEND PROPERTY PIBBLO_ASSET_PARTS "${lettering}")
 
 # Property lists and sounds go as they are. Some clips' names differ only by case, which not every file
 # system can check out, so the sources have names of their own.
 file(GLOB property_lists CONFIGURE_DEPENDS "${art}/particles/*.plist" "${art}/text/*.plist")
+set(copied_files)
 foreach(property_list IN LISTS property_lists)
     configure_file("${property_list}" "${assets}/" COPYONLY)
+    cmake_path(GET property_list FILENAME name)
+    list(APPEND copied_files "${name}")
 endforeach()
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${art}/sounds/names.tsv")
@@ -41,6 +50,20 @@ file(STRINGS "${art}/sounds/names.tsv" clips)
 foreach(clip IN LISTS clips)
     string(REGEX MATCH "^(.+)\t(.+)$" clip "${clip}")
     configure_file("${art}/sounds/${CMAKE_MATCH_1}" "${assets}/${CMAKE_MATCH_2}" COPYONLY)
+    list(APPEND copied_files "${CMAKE_MATCH_2}")
 endforeach()
 
-add_custom_target(assets ALL DEPENDS ${asset_files})
+# Every build ends by taking out of ${assets} whatever no source makes any more: a picture, clip or name that
+# was dropped from art/ would otherwise live on there, and the game would find it until a clean build.
+foreach(file IN LISTS asset_files)
+    cmake_path(GET file FILENAME name)
+    list(APPEND copied_files "${name}")
+endforeach()
+get_property(asset_parts GLOBAL PROPERTY PIBBLO_ASSET_PARTS)
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/asset-manifest.cmake" CONTENT
+     "set(made_files [==[${copied_files}]==])\nset(made_in_parts [==[${asset_parts}]==])\n")
+add_custom_target(assets ALL
+    COMMAND "${CMAKE_COMMAND}" -D "assets=${assets}" -D "manifest=${PROJECT_BINARY_DIR}/asset-manifest.cmake"
+            -P "${art}/PruneAssets.cmake"
+    DEPENDS ${asset_files} ${baked_tables}
+    VERBATIM)

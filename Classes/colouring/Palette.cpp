@@ -1,4 +1,6 @@
-// The scrolling strip of twenty colours along the top.
+// The scrolling strip of colours along the top.
+#include "Classes/colouring/Palette.h"
+
 #include "Classes/Globals.h"
 #include "Classes/Sounds.h"
 #include "Classes/colouring/drawing_main.h"
@@ -8,30 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kColours[] = {
-    drawing_main::kFirstColour,
-    {58, 145, 0},
-    {102, 255, 102},
-    {112, 189, 0},
-    {237, 88, 0},
-    {222, 36, 178},
-    {191, 33, 35},
-    {160, 160, 160},
-    {153, 51, 255},
-    {204, 204, 0},
-    {51, 0, 25},
-    {102, 51, 0},
-    {102, 0, 0},
-    {255, 255, 204},
-    {230, 204, 255},
-    {153, 153, 0},
-    {0, 0, 51},
-    {127, 0, 255},
-    {128, 128, 128},
-    {255, 0, 0},
-};
-
-constexpr double kSpacing = 100;
 constexpr int kPencil = 0;
 
 }  // namespace
@@ -39,18 +17,19 @@ constexpr int kPencil = 0;
 void drawing_main::set_panel_left() {
     palette_panel =
         addSprite(*this, "drawing_phase_main_Pannel.png", design({528, 717}), designScale(1.05, 1), kPanelZ);
-    palette_scroll_view = addChild(make<ScrollView>(designSize(550, 100), designSize(2000, 50)), kPaletteZ);
+    palette_scroll_view =
+        addChild(make<ScrollView>(designSize(550, 100), designSize(kPaletteWidth, 50)), kPaletteZ);
     palette_scroll_view->setPosition(design({250, 680}));
 
     for (int colour = 0; colour < kColourCount; ++colour) {
         const auto item = make<MenuItem>("drawing_White_.png", kFirstItemTag + colour,
                                          [this](MenuItem& picked) { set_paint(picked); });
         item->setScale(designScale(0.6, 0.8));
-        item->setColor(kColours[colour]);
-        const Point start = design({-1500 + kSpacing * colour, 50});
+        item->setColor(kPaletteColours[colour]);
+        const Point start = design({-1500 + kSwatchSpacing * colour, 50});
         palette_menus[colour] =
             CCBeganMenu3::btnAdd(palette_scroll_view->container(), start.x, start.y, item);
-        palette_menus[colour]->runAction(moveTo(1.0, design({30 + kSpacing * colour, 50})));
+        palette_menus[colour]->runAction(moveTo(1.0, design({30 + kSwatchSpacing * colour, 50})));
     }
 }
 

@@ -8,13 +8,14 @@
 #include "Classes/GameScene.h"
 #include "Classes/Screen.h"
 #include "Classes/colouring/GuideLayout.h"
+#include "Classes/colouring/Palette.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/widgets/ScrollView.h"
 
 class drawing_main final : public Screen<drawing_main, GameScene> {
 public:
-    static constexpr engine::Color kFirstColour{62, 141, 167};  // of the palette, and of a new brush
+    static constexpr engine::Color kFirstColour = kPaletteColours.front();  // of a new brush
 
     void init();
 
@@ -32,7 +33,7 @@ private:
     enum ActionTag { kPulse, kSlide };
 
     static constexpr int kToolCount = 4;
-    static constexpr int kColourCount = 20;
+    static constexpr int kColourCount = kPaletteColours.size();
     static constexpr int kFirstItemTag = 101;  // of the tools, and of the colours
 
     // drawing_main.cpp: the set-up

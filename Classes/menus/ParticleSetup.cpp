@@ -8,8 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBurstZ = 10000;
-constexpr int kBurstSounds = 3;
-constexpr int kColourBurstSound = 3;
+constexpr int kColourBurstSound = ParticleSetup::kBurstSounds;
 
 }  // namespace
 

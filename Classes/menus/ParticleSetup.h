@@ -5,6 +5,8 @@
 
 class ParticleSetup final : public Screen<ParticleSetup> {
 public:
+    static constexpr int kBurstSounds = 3;  // "particle1.mp3" and on; the colour burst has the last
+
     void init() { setTouchEnabled(true); }
 
     // The completion burst falls from the top centre; the colour burst goes off at the point.

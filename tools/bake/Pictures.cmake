@@ -26,12 +26,20 @@ function(bake_pictures assets out_sources)
     set(${out_sources} "${sources}" PARENT_SCOPE)
 endfunction()
 
+# The edge bakes into a folder of its own and copies that into <assets>, so that the folder tells which of
+# the assets are this source's (see add_asset_part in art/Assets.cmake).
 function(add_bake_edge command source assets table)
     cmake_path(GET source FILENAME name)
+    cmake_path(GET source STEM part)
+    set(part "${PROJECT_BINARY_DIR}/asset-parts/${command}-${part}")
     add_custom_command(
         OUTPUT "${table}"
-        COMMAND pibblo-bake ${command} "${source}" "${assets}" "${table}"
+        COMMAND "${CMAKE_COMMAND}" -E rm -rf "${part}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${part}"
+        COMMAND pibblo-bake ${command} "${source}" "${part}" "${table}"
+        COMMAND "${CMAKE_COMMAND}" -E copy_directory "${part}" "${assets}"
         DEPENDS pibblo-bake "${source}"
         COMMENT "Baking ${name}"
         VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY PIBBLO_ASSET_PARTS "${part}")
 endfunction()

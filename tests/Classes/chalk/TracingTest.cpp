@@ -1,4 +1,5 @@
 // A finger on the chalk board.
+#include "Classes/Voice.h"
 #include "Classes/chalk/PieceTables.h"
 #include "tests/Classes/chalk/ChalkTest.h"
 
@@ -10,11 +11,8 @@ namespace {
 // A chalk line through the square of `changedAround` changes more pixels than this.
 constexpr int kChalkLine = 100;
 
-const auto kIsPraise = AnyOf("DO IT CAREFULLY.mp3", "GOOD EFFORTS.mp3", "I LOVE THE WAY YOU ARE DRAWING.mp3",
-                             "I LOVE YOU DRAWING.mp3", "KEEP DRAWING.mp3", "OH YOU ARE DRAWING SO WELL.mp3",
-                             "SO IMPRESSIVE.mp3");
-const auto kIsCallBack =
-    AnyOf("hello are you there.mp3", "hello where are you.mp3", "it's drawing with fun come back.mp3");
+const auto kIsPraise = AnyOfArray(kPraise);
+const auto kIsCallBack = AnyOfArray(kCallsBack);
 
 class ChalkTracing : public ChalkTest {
 protected:
@@ -220,9 +218,9 @@ TEST_F(ChalkTracing, PraisesWhileTheFingerTracesAndCallsBackWhenItIsGone) {
 
     const Path half = firstHalf();
     follow(half);
-    wait(1.9);
+    wait(kPraiseInterval - 0.1);
     EXPECT_THAT(newSounds(), IsEmpty());
-    wait(2.2);
+    wait(kPraiseInterval + 0.2);
     EXPECT_THAT(newSounds(), ElementsAre(kIsPraise, kIsPraise));
 
     up(half.back());
@@ -239,7 +237,7 @@ TEST_F(ChalkTracing, PraisesWhileTheFingerTracesAndCallsBackWhenItIsGone) {
 
     // A finished stroke, like a lift, lets the next trace be praised.
     follow(firstHalf());
-    wait(4.1);
+    wait(2 * kPraiseInterval + 0.1);
     EXPECT_THAT(newSounds(), ElementsAre(kIsPraise, kIsPraise));
 }
 
@@ -247,7 +245,6 @@ TEST_F(ChalkTracing, PraisesWhileTheFingerTracesAndCallsBackWhenItIsGone) {
 // the child, never gone, is never called back.
 TEST_F(ChalkTracing, PraisesEveryTraceOfAWholePicture) {
     constexpr float kStep = 1.5;  // a move a frame, some 90 units a second
-    constexpr double kPraiseInterval = 2;
     openAndWait(10);
     newSounds();
     int longTraces = 0;

@@ -1,6 +1,8 @@
 // Tools, colours, sizes, strokes and coverage.
+#include <cmath>
 #include <set>
 
+#include "Classes/Voice.h"
 #include "tests/Classes/colouring/ColouringTest.h"
 
 using namespace engine;
@@ -120,14 +122,17 @@ TEST_F(Painting, TheFingerThatPicksAColourScrollsThePaletteAndPaintsNothing) {
     strokeThrough(kPaper);
     EXPECT_EQ(paintAt(markOf(kPaper)), kGreen);
 
-    for (int swipe = 0; swipe < 3; ++swipe) child->drag({{780, 730}, {280, 730}});
+    // Swipes of 500 units across the 550 that show, until the strip has scrolled as far as it goes.
+    const int swipes = static_cast<int>(std::ceil((kPaletteWidth - 550) / 500));
+    for (int swipe = 0; swipe < swipes; ++swipe) child->drag({{780, 730}, {280, 730}});
     tap({730, 730});
     strokeThrough(kPaper);
-    EXPECT_EQ(paintAt(markOf(kPaper)), (Color{255, 0, 0})) << "the last colour";
+    EXPECT_EQ(paintAt(markOf(kPaper)), kPaletteColours.back()) << "the last colour";
 
     tap({230, 730});
     strokeThrough(kPaper);
-    EXPECT_EQ(paintAt(markOf(kPaper)), (Color{255, 0, 0})) << "a colour scrolled out of sight is not picked";
+    EXPECT_EQ(paintAt(markOf(kPaper)), kPaletteColours.back())
+        << "a colour scrolled out of sight is not picked";
 }
 
 TEST_F(Painting, ASwipeThatBeginsOnThePaletteBetweenColoursPaintsNothing) {
@@ -182,16 +187,17 @@ TEST_F(Painting, ThePanelMakesWayForAStrokeAndComesHomeEvenIfAColourIsPickedMean
 TEST_F(Painting, TheVoicePraisesEveryTwoSecondsOfAStrokeAndCallsEveryTenWithoutOne) {
     start();
     down(kPaper);
-    for (int step = 1; step <= 61; ++step) {
+    const int steps = static_cast<int>(std::lround(3 * kPraiseInterval / 0.1)) + 1;
+    for (int step = 1; step <= steps; ++step) {
         move(kPaper + Point{static_cast<float>(step), 0});
         wait(0.1);
     }
-    EXPECT_THAT(takeSounds(), AllOf(SizeIs(3), Each(MatchesRegex("[A-Z ]+\\.mp3"))));
+    EXPECT_THAT(takeSounds(), AllOf(SizeIs(3), Each(AnyOfArray(kPraise))));
     up(kPaper);
     wait(9.9);
     EXPECT_THAT(takeSounds(), IsEmpty());
     wait(10.2);
-    EXPECT_THAT(takeSounds(), AllOf(SizeIs(2), Each(MatchesRegex("(hello|it's) .*"))));
+    EXPECT_THAT(takeSounds(), AllOf(SizeIs(2), Each(AnyOfArray(kCallsBack))));
 }
 
 TEST_F(Painting, ACancelledTouchLetsGoOfWhateverItHeld) {
