@@ -57,6 +57,7 @@ private:
     void beginStroke();
     void endStroke();
     void stampMove(const engine::Touch& touch);
+    bool beganOnPalette(const engine::Touch& touch) const;
     void updateCoverage();
 
     // Stages.cpp
@@ -105,7 +106,6 @@ private:
 
     engine::Point touch_point;
     bool slider_drag = false;
-    bool palette_swipe = false;  // the touch began on the palette, so it scrolls and never paints
     bool panel_out = false;
     bool praise_scheduled = false;
 };
