@@ -175,6 +175,7 @@ void GameScene::capture_picture(std::initializer_list<Node*> alsoHidden) {
         for (Node* node : settingsItems()) node->setVisible(shown);
         for (Node* node : alsoHidden) node->setVisible(shown);
     };
+    director().textures().removeAll();
     RenderTexture picture(windowSize());
     setShown(false);
     picture.beginDrawing().draw(*parent());

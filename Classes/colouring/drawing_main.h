@@ -88,6 +88,8 @@ private:
     engine::Sprite* slider_knob = nullptr;
     float knob_home_x = 0;
     std::array<engine::MenuItem*, kToolCount> tool_buttons{};
+    // The cache keeps a picture only while something shows it, and the brush shows one stamp at a time.
+    std::array<engine::Retained<engine::Texture>, kToolCount> stamps{};
     engine::Menu* tool_menu = nullptr;
     EraserMode eraser_mode = kPainting;  // a colour pick paints again, but only another tool changes this
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "tests/Classes/colouring/ColouringTest.h"
+#include "tests/support/AssetReads.h"
 
 using namespace engine;
 using namespace testing;
@@ -183,6 +184,21 @@ TEST_F(Painting, ASwipeFromThePaletteNeverPaintsEvenIfTheSceneMissedItsStart) {
         up(swipe[3], 1);
         expectNoPaint();
     }
+}
+
+TEST_F(Painting, EachBrushIsReadFromTheDiskOnceHoweverOftenTheToolsChange) {
+    AssetReads reads(platform::defaultAssetsDirectory());
+    launch({1024, 768}, reads.folder());
+    reads.forget();
+    start();
+    for (int round = 0; round < 3; ++round) {
+        for (const Point tool : {kPencil, kSketchPen, kPaintBrush, kEraser}) {
+            tap(tool);
+            strokeThrough(kPaper);
+        }
+    }
+    for (const char* stamp : {"White_Dot.png", "pencil_dot.png", "blurbrush.png"})
+        EXPECT_EQ(reads.of(stamp), 1) << stamp;
 }
 
 TEST_F(Painting, OnlyTheLatestPickPulsesAndAColourCountsAsThePencil) {
