@@ -91,7 +91,7 @@ void GameScene::slideFoldOut(const FoldOutStyle& style, bool opens) {
         const Point to{designX(100) + style.columnShift, designY(opens ? slide.openY : slide.closedY)};
         ActionPtr move = opens || !style.pullsHome ? easeBackOut(moveTo(kSlideTime, to))
                                                    : easeBackIn(moveTo(kSlideTime, to));
-        slide.item->stopActions(kFoldingSlide);
+        if (style.stopsSlideUnderWay) slide.item->stopActions(kFoldingSlide);
         slide.item->runAction(sequence(delay(opens ? slide.openDelay : slide.closeDelay), std::move(move)),
                               kFoldingSlide);
     }
@@ -162,6 +162,7 @@ void GameScene::capture_picture(std::initializer_list<Node*> alsoHidden) {
         for (Node* node : settingsItems()) node->setVisible(shown);
         for (Node* node : alsoHidden) node->setVisible(shown);
     };
+    director().textures().removeAll();
     RenderTexture picture(windowSize());
     setShown(false);
     picture.beginDrawing().draw(*parent());

@@ -17,6 +17,9 @@ public:
         double fifthOpenY;  // design values, as the items' own are
         double fifthClosedY;
         bool pullsHome;  // closing eases in, rather than overshooting the way out
+        // Moves add up, so a scene whose taps can come while an item is still on its way stops that slide
+        // first; one whose timings let every slide end before the next begins leaves them be.
+        bool stopsSlideUnderWay;
     };
     void backKeyPressed() override;
 
@@ -38,8 +41,7 @@ protected:
     void hide_setting();
     void showSettingsFor(int foldOutState);
     // Slides the menu, share, sound and fifth items out or home, each after its own delay, and calls
-    // Hide_Show_Setting_Button once the share item has arrived. A slide replaces one still under way, since
-    // moves add up and quick taps would leave the items on top of each other.
+    // Hide_Show_Setting_Button once the share item has arrived.
     void slideFoldOut(const FoldOutStyle& style, bool opens);
     virtual void Hide_Show_Setting_Button() = 0;
     // The menu, share and sound items, which lie under the settings item while the fold-out is closed.

@@ -1,7 +1,6 @@
 #include "Classes/Localisation.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -37,16 +36,8 @@ void pickLanguage(int index) {
 
 std::string QuvMultiLanguageString(const std::string& key) {
     if (settings().getBool(kHasPicked)) LanguageID = settings().getInt(kPickedIndex);
-    // Parsed again only when the language or the assets change; a table that could not be read is tried
-    // again.
-    static std::optional<PropertyList> table;
-    static int tableLanguage = -1;
-    static std::filesystem::path tableFolder;
-    if (!table || tableLanguage != LanguageID || tableFolder != files().assets) {
-        table = PropertyList::load("MultiLanguage.plist");
-        tableLanguage = LanguageID;
-        tableFolder = files().assets;
-    }
+    // Read at each lookup, which comes once a finished picture; nothing of it is kept in between.
+    const std::optional<PropertyList> table = PropertyList::load("MultiLanguage.plist");
     if (!table) return key;
 
     const auto& texts = (*table)[key].items();

@@ -47,7 +47,7 @@ void Chalk_Effect::toggleFoldOut() {
     } else {
         setFoldedItemsEnabled(false);
     }
-    slideFoldOut({kColumnShift, kPauseOpenY, kPauseClosedY, false}, opens);
+    slideFoldOut({kColumnShift, kPauseOpenY, kPauseClosedY, false, true}, opens);
 }
 
 void Chalk_Effect::Hide_Show_Setting_Button() {

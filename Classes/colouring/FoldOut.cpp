@@ -14,7 +14,9 @@ constexpr double kNextStageClosedY = 600;
 // Until the first stroke or the first opening.
 constexpr DesignPoint kUnderSettingsButton{95, 700};
 
-constexpr GameScene::FoldOutStyle kFoldOut{0, kNextStageOpenY, kNextStageClosedY, true};
+// The settings button answers again 1.2 s after a tap, when only the sound item is still on its way, and
+// that one sets off again only after its delay of 0.3 s: each slide ends before the next of its item begins.
+constexpr GameScene::FoldOutStyle kFoldOut{0, kNextStageOpenY, kNextStageClosedY, true, false};
 
 Point inColumn(double y) { return design({100, y}); }
 

@@ -19,9 +19,6 @@ constexpr double kCallBackInterval = 10;
 
 void drawing_main::touchesBegan(Touches touches) {
     touch_point = locationOfAny(touches);
-    // A swipe that lands on the strip between two colours is claimed by no colour, yet must not paint.
-    palette_swipe = palette_panel->boundingBox().contains(touch_point) ||
-                    palette_scroll_view->boundingBox().contains(touch_point);
     if (!slider_knob->boundingBox().contains(touch_point) &&
         !slider_track->boundingBox().contains(touch_point))
         return;
@@ -33,7 +30,7 @@ void drawing_main::touchesMoved(Touches touches) {
     touch_point = locationOfAny(touches);
     hide_setting();
     if (slider_drag) return dragSlider();
-    if (palette_swipe || drawing_main_scroll != kCanvasTakesStrokes) return;
+    if (beganOnPalette(*touches.front()) || drawing_main_scroll != kCanvasTakesStrokes) return;
 
     if (!panel_out) beginStroke();
     finger_particle->setPosition(touch_point);
@@ -45,7 +42,6 @@ void drawing_main::touchesMoved(Touches touches) {
 void drawing_main::touchesEnded(Touches touches) {
     touch_point = locationOfAny(touches);
     show_setting();
-    palette_swipe = false;
     if (std::exchange(slider_drag, false)) return;
 
     if (panel_out) endStroke();
@@ -54,6 +50,14 @@ void drawing_main::touchesEnded(Touches touches) {
     finger_particle->setPosition(kParkedLow);
     praise_scheduled = false;
     startCallingBack(kCallBackInterval);
+}
+
+// A swipe that lands on the strip between two colours is claimed by no colour, yet must not paint. The
+// touch's own landing decides: the layer may have been deaf when it landed, and another finger may land
+// since.
+bool drawing_main::beganOnPalette(const Touch& touch) const {
+    const Point start = fromWindow(touch.startLocation);
+    return palette_panel->boundingBox().contains(start) || palette_scroll_view->boundingBox().contains(start);
 }
 
 void drawing_main::beginStroke() {

@@ -52,6 +52,7 @@ void drawing_main::set_panel_bottom() {
         tool_buttons[tool] = buttons.back().get();
         tool_buttons[tool]->setScale(designScale());
         tool_buttons[tool]->setPosition(design(kTools[tool].home));
+        if (kTools[tool].stamp) stamps[tool] = director().textures().load(kTools[tool].stamp);
     }
     tool_menu = addMenu(*this, buttons, {0, 0}, kPanelZ);
 }

@@ -47,6 +47,5 @@ void drawing_main::loadSamplePoints() {
 void drawing_main::pauseTouches(double seconds) {
     // Their finger may lift unheard, and the next stroke would then drag the slider or paint nothing.
     slider_drag = false;
-    palette_swipe = false;
     Layer::pauseTouches(seconds, &drawing_main::set_touch);
 }

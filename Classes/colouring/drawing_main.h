@@ -58,6 +58,7 @@ private:
     void beginStroke();
     void endStroke();
     void stampMove(const engine::Touch& touch);
+    bool beganOnPalette(const engine::Touch& touch) const;
     void updateCoverage();
 
     // Stages.cpp
@@ -88,6 +89,8 @@ private:
     engine::Sprite* slider_knob = nullptr;
     float knob_home_x = 0;
     std::array<engine::MenuItem*, kToolCount> tool_buttons{};
+    // The cache keeps a picture only while something shows it, and the brush shows one stamp at a time.
+    std::array<engine::Retained<engine::Texture>, kToolCount> stamps{};
     engine::Menu* tool_menu = nullptr;
     EraserMode eraser_mode = kPainting;  // a colour pick paints again, but only another tool changes this
 
@@ -106,7 +109,6 @@ private:
 
     engine::Point touch_point;
     bool slider_drag = false;
-    bool palette_swipe = false;  // the touch began on the palette, so it scrolls and never paints
     bool panel_out = false;
     bool praise_scheduled = false;
 };

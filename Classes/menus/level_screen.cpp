@@ -96,6 +96,14 @@ void level_screen::addThumbnails() {
     for (int level = 1; level <= kPictureCount; ++level) {
         level_sprite[level] = addSprite(*this, thumbnailOf(level), slotPlace(level, -kPageAway),
                                         designScale(0.8, 1), kThumbnailZ);
+        thumbnail_pictures.insert(level_sprite[level]->texture());
+    }
+}
+
+void level_screen::showModesThumbnails() {
+    for (int level = 1; level <= kPictureCount; ++level) {
+        level_sprite[level]->setPicture(thumbnailOf(level));
+        thumbnail_pictures.insert(level_sprite[level]->texture());
     }
 }
 
@@ -121,7 +129,7 @@ void level_screen::chooseMode(bool chalk) {
     Chalk_Levles_open = chalk;
     playButtonSound();
     burst_layer->ResetParticle(false, (chalk ? chalk_board : color_board)->position(), chalk ? 0 : 0.2f);
-    for (int level = 1; level <= kPictureCount; ++level) level_sprite[level]->setPicture(thumbnailOf(level));
+    showModesThumbnails();
     slide(*color_board, 0, -150);
     slide(*chalk_board, 0, 1200);
     back_item->setEnabled(false);

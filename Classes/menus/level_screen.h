@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "Classes/menus/LevelPages.h"
 #include "Classes/menus/MenuScreen.h"
@@ -29,6 +30,7 @@ private:
     void addMenus();
     engine::Menu* addButton(engine::MenuItem*& item, const char* picture, Tag tag);
     void addThumbnails();
+    void showModesThumbnails();
     void bringInBoards(double colourX, double chalkX);
     void chooseMode(bool chalk);
     void paradePages();
@@ -53,6 +55,9 @@ private:
     // Slots and levels are numbered from 1.
     std::array<engine::Point, kLevelsPerPage + 1> level_pos{};
     std::array<engine::Sprite*, kPictureCount + 1> level_sprite{};
+    // Both modes' pictures, once each has been shown: the cache keeps a picture only while something shows
+    // it, and a mode change would read the other mode's from the disk again.
+    std::set<engine::Retained<engine::Texture>> thumbnail_pictures;
     engine::Sprite* level_bg = nullptr;
     engine::Sprite* chalk_board = nullptr;
     engine::Sprite* color_board = nullptr;

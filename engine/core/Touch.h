@@ -20,6 +20,7 @@ struct Touch {
     int id = 0;
     Point location;
     Point previousLocation;
+    Point startLocation;  // where the finger landed, whoever heard it land
 };
 
 // Never empty when a handler gets it.

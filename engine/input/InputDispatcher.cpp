@@ -53,7 +53,8 @@ void InputDispatcher::dispatch(TouchPhase phase, std::span<const Finger> fingers
     std::vector<Retained<Touch>> unswallowed;
     for (const Finger& finger : fingers) {
         if (phase == TouchPhase::Began)
-            contacts_[finger.id] = {make<Touch>(Touch{finger.id, firstPreviousLocation, {}}), {}};
+            contacts_[finger.id] = {make<Touch>(Touch{finger.id, firstPreviousLocation, {}, finger.location}),
+                                    {}};
         const auto found = contacts_.find(finger.id);
         if (found == contacts_.end()) continue;
 

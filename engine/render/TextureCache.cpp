@@ -33,6 +33,11 @@ Retained<Texture> TextureCache::load(const std::string& name) {
     return texture;
 }
 
+void TextureCache::removeAll() {
+    textures_.clear();
+    unloadable_.clear();
+}
+
 void TextureCache::dropEntriesOfFreedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
 }

@@ -20,6 +20,8 @@ public:
     // The texture that something still shows, or a new one. Null for a picture that can't be loaded, which
     // is then not tried again.
     Retained<Texture> load(const std::string& name);
+    // Every later load reads its file again, while what nodes still show stays with them.
+    void removeAll();
 
 private:
     // On each load from a file, so that the entries are never many more than the textures in use: they

@@ -174,6 +174,17 @@ TEST_F(Language, WhatTheTableLacksGivesItsKey) {
     EXPECT_EQ(QuvMultiLanguageString("absent"), "absent");
 }
 
+TEST_F(Language, TheTableIsReadAtEveryLookup) {
+    files().assets = data.path();
+    for (const char* text : {"first", "second"}) {
+        writeFile(
+            data.path() / "MultiLanguage.plist",
+            formatted("<plist><dict><key>k</key><array><string>%s</string></array></dict></plist>", text));
+        LanguageID = 0;
+        EXPECT_EQ(QuvMultiLanguageString("k"), text);
+    }
+}
+
 TEST_F(Language, TheDevicesCodeHasANumberingOfItsOwn) {
     for (const auto& [code, position] : {std::pair{"ad", 0}, {"en", 13}, {"zh", 54}, {"xx", 13}, {"", 13}}) {
         record.deviceLanguage = code;

@@ -44,6 +44,18 @@ TEST_F(FoldOut, OpensAndClosesAndIsDeafOnTheWay) {
     EXPECT_FALSE(nextStageButton().visible()) << "only a touch on the paper brings it back";
 }
 
+TEST_F(FoldOut, ATapAsTheItemsArriveLetsEachSlideRunItsCourse) {
+    const Sprite& sound = sprite("setting_sound-on.png");
+    toggle();
+    tap(kSettings);
+    wait(1.25);
+    tap(kSettings);
+    wait(0.2);
+    EXPECT_THAT(sound.position(), IsNear(kSettings, 0.1)) << "the closing ends before the opening sets off";
+    wait(1.2);
+    EXPECT_THAT(sound.position(), IsNear(kSound, 0.1));
+}
+
 TEST_F(FoldOut, TheNextStageButtonTakesNoTapsFromUnderTheSettingsButton) {
     tap(kPaper);
     toggle();

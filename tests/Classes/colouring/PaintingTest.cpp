@@ -4,6 +4,7 @@
 
 #include "Classes/Voice.h"
 #include "tests/Classes/colouring/ColouringTest.h"
+#include "tests/support/AssetReads.h"
 
 using namespace engine;
 using namespace testing;
@@ -146,6 +147,63 @@ TEST_F(Painting, ASwipeThatBeginsOnThePaletteBetweenColoursPaintsNothing) {
         strokeThrough(kPaper);
         EXPECT_EQ(paintAt(markOf(kPaper)), kBlue) << "the next stroke paints";
     }
+}
+
+// Where a touch began decides, whatever the layer heard of it and whatever other fingers do.
+TEST_F(Painting, ASwipeFromThePaletteNeverPaintsEvenIfTheSceneMissedItsStart) {
+    const Point onPalette{530, 730};
+    const Point swipe[] = {{680, 725}, {380, 735}, {430, 400}, {500, 300}};
+    const auto expectNoPaint = [this] {
+        EXPECT_EQ(std::ranges::count(canvas().pixels, kTransparent), std::ssize(canvas().pixels));
+    };
+    {
+        SCOPED_TRACE("landing before the scene listens");
+        open<drawing_main>(1);
+        wait(1.2);
+        down(onPalette);
+        wait(1.0);
+        for (const Point at : swipe) move(at);
+        up(swipe[3]);
+        expectNoPaint();
+    }
+    {
+        SCOPED_TRACE("landing while the scene waits after a stroke");
+        start();
+        child->drag({{300, 200}, {300, 150}});
+        const Image before = canvas();
+        wait(0.1);
+        down(onPalette);
+        wait(0.4);
+        for (const Point at : swipe) move(at);
+        up(swipe[3]);
+        EXPECT_EQ(canvas().pixels, before.pixels);
+    }
+    {
+        SCOPED_TRACE("another finger landing on the paper");
+        start();
+        down(onPalette, 1);
+        move({600, 725}, 1);
+        down({300, 200}, 2);
+        up({300, 200}, 2);
+        for (const Point at : swipe) move(at, 1);
+        up(swipe[3], 1);
+        expectNoPaint();
+    }
+}
+
+TEST_F(Painting, EachBrushIsReadFromTheDiskOnceHoweverOftenTheToolsChange) {
+    AssetReads reads(platform::defaultAssetsDirectory());
+    launch({1024, 768}, reads.folder());
+    reads.forget();
+    start();
+    for (int round = 0; round < 3; ++round) {
+        for (const Point tool : {kPencil, kSketchPen, kPaintBrush, kEraser}) {
+            tap(tool);
+            strokeThrough(kPaper);
+        }
+    }
+    for (const char* stamp : {"White_Dot.png", "pencil_dot.png", "blurbrush.png"})
+        EXPECT_EQ(reads.of(stamp), 1) << stamp;
 }
 
 TEST_F(Painting, OnlyTheLatestPickPulsesAndAColourCountsAsThePencil) {

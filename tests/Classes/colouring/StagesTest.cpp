@@ -1,7 +1,9 @@
 // The colouring scene from its greeting through the five guides to the saved picture.
 #include "Classes/menus/Level_Completed.h"
 #include "Classes/menus/level_screen.h"
+#include "engine/render/TextureCache.h"
 #include "tests/Classes/colouring/ColouringTest.h"
+#include "tests/support/AssetReads.h"
 
 using namespace engine;
 using namespace testing;
@@ -144,6 +146,22 @@ TEST_F(Stages, AFinishedPictureTakesNoMoreTouchesEvenRightAfterAStroke) {
     strokeThrough({600, 200});
     EXPECT_EQ(paintAt(markOf({600, 200})), kTransparent);
     EXPECT_THAT(takeSounds(), IsEmpty());
+}
+
+TEST_F(Stages, TheCaptureLetsGoOfThePicturesSoThatTheNextLoadReadsThemAgain) {
+    AssetReads reads(platform::defaultAssetsDirectory());
+    launch({1024, 768}, reads.folder());
+    start();
+    advanceStages(4);
+    reads.forget();
+    const Retained<Texture> shown = director().textures().load("drawing_main_BG.png");
+    EXPECT_EQ(reads.of("drawing_main_BG.png"), 0);
+    advanceStages(1);
+    EXPECT_EQ(logged("Image Captured Successfully"), 1);
+    const Retained<Texture> reloaded = director().textures().load("drawing_main_BG.png");
+    EXPECT_EQ(reads.of("drawing_main_BG.png"), 1);
+    EXPECT_NE(reloaded, shown);
+    EXPECT_EQ(director().textures().load("drawing_main_BG.png"), reloaded);
 }
 
 TEST_F(Stages, APictureThatCannotBeSavedIsNotCalledSavedButStillEnds) {

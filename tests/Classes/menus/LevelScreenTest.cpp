@@ -1,6 +1,7 @@
 // The mode boards, the grid's pages and the pick.
 #include "Classes/colouring/drawing_main.h"
 #include "tests/Classes/menus/MenusTest.h"
+#include "tests/support/AssetReads.h"
 
 using namespace engine;
 using namespace testing;
@@ -79,6 +80,27 @@ TEST_F(LevelScreen, ALaterVisitOpensOnTheModesOwnPage) {
         tap(board);
         wait(2);
         expectPageFrom(first);
+    }
+}
+
+TEST_F(LevelScreen, EachThumbnailIsReadOnceHoweverOftenTheModeChanges) {
+    AssetReads reads(platform::defaultAssetsDirectory());
+    launch({1024, 768}, reads.folder());
+    No_Chalk_level = No_Color_level = 1;
+    reads.forget();
+    openBoards();
+    for (int round = 0; round < 3; ++round) {
+        for (const Point board : {kChalkBoard, kColouringBoard}) {
+            tap(board);
+            wait(3);
+            tap(kBackButton);
+            wait(3);
+        }
+    }
+    EXPECT_FALSE(Chalk_Levles_open);
+    for (int level = 1; level <= kPictureCount; ++level) {
+        EXPECT_EQ(reads.of(formatted("Lvl_Chalk_%d.png", level)), 1) << level;
+        EXPECT_EQ(reads.of(formatted("Lvl_Colored_%d.png", level)), 1) << level;
     }
 }
 
