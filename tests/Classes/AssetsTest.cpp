@@ -119,7 +119,9 @@ TEST(Assets, EveryNameInTheCodeIsInstalled) {
     const NamedInCode named = namedInCode();
     ASSERT_THAT(named.names, SizeIs(Gt(50))) << "the scan of the sources found too little";
     for (const auto& [name, file] : named.names) {
-        if (!kNotAssets.contains(name)) EXPECT_TRUE(installed(name)) << name << ", named in " << file;
+        if (!kNotAssets.contains(name)) {
+            EXPECT_TRUE(installed(name)) << name << ", named in " << file;
+        }
     }
 }
 
