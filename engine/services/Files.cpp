@@ -77,8 +77,9 @@ std::error_code notAFile() {
 }
 
 FileRead notARegularFile(const struct stat& status) {
-    return S_ISDIR(status.st_mode) ? fault(ReadFault::Unreadable, std::make_error_code(std::errc::is_a_directory))
-                                   : fault(ReadFault::Unreadable, notAFile());
+    return S_ISDIR(status.st_mode)
+               ? fault(ReadFault::Unreadable, std::make_error_code(std::errc::is_a_directory))
+               : fault(ReadFault::Unreadable, notAFile());
 }
 
 FileRead failedRead(int code) {
@@ -135,7 +136,8 @@ Descriptor makeDraft(const fs::path& directory, const std::string& name, fs::pat
             error = lastError();
             break;
         }
-        // An unlocked draft is any other save's to remove, so a folder that can't be locked can't be saved in.
+        // An unlocked draft is any other save's to remove, so a folder that can't be locked can't be saved
+        // in.
         std::error_code ignored;
         if (waitForLock(file.get()) != 0) {
             error = lastError();

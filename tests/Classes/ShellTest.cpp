@@ -166,8 +166,10 @@ TEST_F(Language, AStoredIndexOfNoLanguageIsNoPick) {
             launch();
             EXPECT_EQ(LanguageID, kEnglish) << key << " " << index;
             EXPECT_THAT(record.platformCalls, Contains("call_multilang 10"));
-            EXPECT_THAT(record.errors, ElementsAre(formatted(
-                "stored language %d under %s is none of the game's: starting with no pick", index, key)));
+            EXPECT_THAT(
+                record.errors,
+                ElementsAre(formatted(
+                    "stored language %d under %s is none of the game's: starting with no pick", index, key)));
             EXPECT_EQ(QuvMultiLanguageString("level complete"), "You did it!");
             EXPECT_EQ(LanguageID, kEnglish);
             std::filesystem::remove(data.path() / "settings.xml");
@@ -199,7 +201,8 @@ TEST_F(Launch, RemovesTheDraftsThatKilledSavesLeft) {
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     launch();
     std::set<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(data.path())) left.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        left.insert(entry.path().filename());
     EXPECT_EQ(left, std::set<std::string>{"kept.draft"});
     close(held);
 }

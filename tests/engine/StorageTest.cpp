@@ -47,7 +47,8 @@ extern "C" int flock(int descriptor, int operation) {
 
 extern "C" int fstat(int descriptor, struct stat* status) {
     static const auto call = real<int (*)(int, struct stat*)>("fstat");
-    if (nextFault == Fault::StatusAfterLockFails && call(descriptor, status) == 0 && S_ISREG(status->st_mode)) {
+    if (nextFault == Fault::StatusAfterLockFails && call(descriptor, status) == 0 &&
+        S_ISREG(status->st_mode)) {
         nextFault = Fault::None;
         errno = EIO;
         return -1;
@@ -59,7 +60,8 @@ namespace {
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
     return names;
 }
 
@@ -220,7 +222,8 @@ TEST_F(Storage, ADraftWhoseLockOrStatusFailsIsRemovedAndNotTakenAsHeld) {
     files().save("picture.png", "old");
     nextFault = Fault::LockFails;
     EXPECT_FALSE(files().save("picture.png", "new"));
-    EXPECT_THAT(record.errors, ElementsAre(AllOf(StartsWith("cannot save"), HasSubstr("No locks available"))));
+    EXPECT_THAT(record.errors,
+                ElementsAre(AllOf(StartsWith("cannot save"), HasSubstr("No locks available"))));
     EXPECT_EQ(readFile(data.path() / "picture.png"), "old");
     EXPECT_EQ(namesIn(data.path()), std::set<std::string>{"picture.png"});
 
@@ -256,7 +259,8 @@ TEST_F(Storage, EachSaveKeepsWhatAnotherProcessSavedSinceThisOneRead) {
     settings().setInt("mine", 3);
     settings().flush();
     Settings now;
-    EXPECT_EQ(std::tuple(now.getInt("mine"), now.getInt("shared"), now.getInt("theirs")), std::tuple(3, 2, 2));
+    EXPECT_EQ(std::tuple(now.getInt("mine"), now.getInt("shared"), now.getInt("theirs")),
+              std::tuple(3, 2, 2));
 }
 
 TEST_F(Storage, ManyProcessesSavingOnOneFolderLoseNoChangeAndLeaveWholeFiles) {
