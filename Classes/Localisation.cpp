@@ -17,11 +17,25 @@ constexpr const char* kPickedIndex = "MyLanguageCode";
 // A platform side may keep the index that it was told under this key; the game never writes it.
 constexpr const char* kPlatformIndex = "MyMultiLanguageID";
 
+// An index from a store that another program or an older version may have written.
+bool isLanguage(int index) { return index >= 0 && index <= kEnglish; }
+
 }  // namespace
 
 void restoreLanguage() {
     if (!settings().getBool(kHasPicked)) return;
-    LanguageID = settings().getInt(settings().has(kPlatformIndex) ? kPlatformIndex : kPickedIndex);
+    const char* key = settings().has(kPlatformIndex) ? kPlatformIndex : kPickedIndex;
+    if (!settings().has(key)) {
+        logError("the stored language pick has no index: starting in language 0");
+        LanguageID = 0;
+        return;
+    }
+    const int index = settings().getInt(key);
+    if (!isLanguage(index)) {
+        logError("stored language %d under %s is none of the game's: starting with no pick", index, key);
+        return;
+    }
+    LanguageID = index;
 }
 
 void pickLanguage(int index) {
@@ -35,7 +49,8 @@ void pickLanguage(int index) {
 }
 
 std::string QuvMultiLanguageString(const std::string& key) {
-    if (settings().getBool(kHasPicked)) LanguageID = settings().getInt(kPickedIndex);
+    if (settings().getBool(kHasPicked) && isLanguage(settings().getInt(kPickedIndex)))
+        LanguageID = settings().getInt(kPickedIndex);
     // Read at each lookup, which comes once a finished picture; nothing of it is kept in between.
     const std::optional<PropertyList> table = PropertyList::load("MultiLanguage.plist");
     if (!table) return key;

@@ -55,6 +55,8 @@ void Director::start(std::unique_ptr<Application> application, Size frameSize) {
     [[maybe_unused]] static const int registered = std::atexit(letGoAtExit);
     theDirector = new Director(std::move(application), frameSize);
     setSceneHost(theDirector);
+    // A file's own saves clear its left drafts too, but a file may go many runs without one.
+    files().removeLeftDrafts();
     theDirector->application_->launch();
     theDirector->showNextScene();
 }

@@ -64,6 +64,24 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 
 FileRead fault(ReadFault why, std::error_code error = {}) { return {std::nullopt, why, error}; }
 
+// What the system has no error number for.
+class NotAFile : public std::error_category {
+public:
+    const char* name() const noexcept override { return "files"; }
+    std::string message(int /*code*/) const override { return "not a regular file"; }
+};
+
+std::error_code notAFile() {
+    static const NotAFile category;
+    return {1, category};
+}
+
+FileRead notARegularFile(const struct stat& status) {
+    return S_ISDIR(status.st_mode)
+               ? fault(ReadFault::Unreadable, std::make_error_code(std::errc::is_a_directory))
+               : fault(ReadFault::Unreadable, notAFile());
+}
+
 FileRead failedRead(int code) {
     // A path through a file in place of a directory can't name a file either.
     if (code == ENOENT || code == ENOTDIR) return fault(ReadFault::Absent);
@@ -75,39 +93,69 @@ bool isPlainName(const fs::path& name) {
     return std::ranges::none_of(name, [](const fs::path& part) { return part == ".."; });
 }
 
+// A draft of `name`, or of any file when `name` is empty.
 bool isDraftOf(const std::string& name, const fs::path& file) {
     const std::string other = file.filename();
-    return other.starts_with(name + '.') && other.ends_with(kDraftEnding);
+    return other.ends_with(kDraftEnding) && (name.empty() || other.starts_with(name + '.'));
 }
 
 // Each save writes a draft that is its own and stays locked until it is renamed, so that a draft that
 // nobody holds is one that a killed process left behind.
-void removeLeftDrafts(const fs::path& directory, const std::string& name) {
+void removeDrafts(const fs::path& directory, const std::string& name) {
     std::error_code error;
     for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
         if (!isDraftOf(name, entry->path())) continue;
         const Descriptor draft(open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat status {};
         std::error_code ignored;
-        if (draft && flock(draft.get(), LOCK_EX | LOCK_NB) == 0) fs::remove(entry->path(), ignored);
+        if (draft && fstat(draft.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+            flock(draft.get(), LOCK_EX | LOCK_NB) == 0)
+            fs::remove(entry->path(), ignored);
     }
+}
+
+int waitForLock(int file) {
+    int locked = 0;
+    do {
+        locked = flock(file, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    return locked;
 }
 
 // As unique as mkstemp makes it, with the permissions of any other file that the game writes.
 Descriptor makeDraft(const fs::path& directory, const std::string& name, fs::path& draft,
                      std::error_code& error) {
     std::random_device entropy;
+    error = std::make_error_code(std::errc::file_exists);
     for (int attempt = 0; attempt < kDraftTries; ++attempt) {
         draft = directory / formatted("%s.%08x%s", name.c_str(), entropy(), kDraftEnding.data());
         Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!file && errno == EEXIST) continue;
-        if (!file) break;
-        // Another save may have found it unlocked, taken it for a left one and removed it before the lock.
+        if (!file) {
+            error = lastError();
+            break;
+        }
+        // An unlocked draft is any other save's to remove, so a folder that can't be locked can't be saved
+        // in.
+        std::error_code ignored;
+        if (waitForLock(file.get()) != 0) {
+            error = lastError();
+            fs::remove(draft, ignored);
+            break;
+        }
         struct stat status {};
-        flock(file.get(), LOCK_EX);
-        if (fstat(file.get(), &status) == 0 && status.st_nlink > 0) return file;
+        if (fstat(file.get(), &status) != 0) {
+            error = lastError();
+            fs::remove(draft, ignored);
+            continue;
+        }
+        // Another save may have found it unlocked, taken it for a left one and removed it before the lock.
+        if (status.st_nlink > 0) {
+            error.clear();
+            return file;
+        }
     }
-    error = errno == 0 ? std::make_error_code(std::errc::file_exists) : lastError();
     draft.clear();  // whatever stands there now is not this save's
     return Descriptor(-1);
 }
@@ -137,10 +185,14 @@ std::size_t sizeCeiling(const fs::path& file) {
 }
 
 FileRead tryReadFile(const fs::path& path) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a pipe, a socket or a device may wait for ever, so only a regular file is opened, and what was
+    // opened is looked at again in case another took the name in between; nothing that opens waits.
     struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return failedRead(errno);
+    if (!S_ISREG(status.st_mode)) return notARegularFile(status);
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file || fstat(file.get(), &status) != 0) return failedRead(errno);
-    if (S_ISDIR(status.st_mode)) return failedRead(EISDIR);
+    if (!S_ISREG(status.st_mode)) return notARegularFile(status);
 
     // A file that claims more than its ceiling is damaged, and so is one that grows past it while it is read.
     const std::size_t ceiling = sizeCeiling(path);
@@ -178,12 +230,14 @@ bool Files::save(const std::string& name, std::string_view bytes) const {
     fs::path draft;
     std::error_code error;
     fs::create_directories(writable, error);
-    if (!error) removeLeftDrafts(writable, name);
+    if (!error) removeDrafts(writable, name);
     const Descriptor written = error ? Descriptor(-1) : makeDraft(writable, name, draft, error);
     if (!error) error = writeThrough(written.get(), bytes);
     if (!error) fs::rename(draft, file, error);
     if (error) {
-        logError("cannot save %s: %s", file.c_str(), error.message().c_str());
+        // A folder that stays read-only would say so at every flush; the next save tries again all the same.
+        if (services().reportedSaves.insert(file).second)
+            logError("cannot save %s: %s", file.c_str(), error.message().c_str());
         if (!draft.empty()) fs::remove(draft, error);
         return false;
     }
@@ -191,5 +245,18 @@ bool Files::save(const std::string& name, std::string_view bytes) const {
         logError("saved %s, but a power cut may yet undo it: %s", file.c_str(), unflushed.message().c_str());
     return true;
 }
+
+bool Files::update(const std::string& name, const Change& change) const {
+    std::error_code error;
+    fs::create_directories(writable, error);
+    // Held until the save has renamed its draft into place. A folder that can't be locked still gets the
+    // change made over the file as it stands now, which loses no more than two saves at the same moment.
+    const Descriptor folder(open(writable.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) waitForLock(folder.get());
+    const auto bytes = change(tryReadFile(writable / name));
+    return bytes && save(name, *bytes);
+}
+
+void Files::removeLeftDrafts() const { removeDrafts(writable, ""); }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ struct Services {
     Files files;
     Settings settings;
     std::set<std::string> reportedAssets = {};
+    std::set<std::string> reportedSaves = {};  // files that could not be saved, said once a run
 };
 
 Services& services();

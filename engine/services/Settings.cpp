@@ -17,12 +17,7 @@ constexpr const char* kFileName = "settings.xml";
 Settings::Values Settings::load() {
     const auto file = files().writable / kFileName;
     const FileRead read = tryReadFile(file);
-    if (read.fault == ReadFault::Unreadable) {
-        // Empty settings saved over it would lose every stored choice to what may be a passing fault.
-        logError("cannot read settings in %s (%s): using the defaults, and saving none this run",
-                 file.c_str(), read.error.message().c_str());
-        keepFile_ = true;
-    }
+    if (read.fault == ReadFault::Unreadable) cannotRead(file, read.error);
     if (read.fault == ReadFault::TooLarge)
         logError("damaged settings in %s, larger than %zu bytes: using the defaults", file.c_str(),
                  sizeCeiling(file));
@@ -45,6 +40,13 @@ std::optional<Settings::Values> Settings::parse(std::string_view text) {
     return values;
 }
 
+void Settings::cannotRead(const std::filesystem::path& file, const std::error_code& error) {
+    // Empty settings saved over it would lose every stored choice to what may be a passing fault.
+    logError("cannot read settings in %s (%s): using the defaults, and saving none this run", file.c_str(),
+             error.message().c_str());
+    keepFile_ = true;
+}
+
 Settings::Values& Settings::values() {
     if (!values_) values_ = load();
     return *values_;
@@ -52,11 +54,19 @@ Settings::Values& Settings::values() {
 
 void Settings::setInt(const std::string& key, int value) {
     values()[key] = value;
-    unsaved_ = true;
+    unsaved_[key] = value;
 }
 
-void Settings::flush() {
-    if (!unsaved_ || keepFile_) return;
+// What the file holds now, read under the folder's lock, with this game's changes over it. A damaged file
+// gives way to what this game holds, as it did when it was first read.
+std::optional<std::string> Settings::merged(const FileRead& now) {
+    if (now.fault == ReadFault::Unreadable) {
+        cannotRead(files().writable / kFileName, now.error);
+        return std::nullopt;
+    }
+    if (auto current = now.bytes ? Settings::parse(*now.bytes) : std::nullopt) values_ = std::move(*current);
+    for (const auto& [key, value] : unsaved_) values()[key] = value;
+
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : values()) {
@@ -66,7 +76,12 @@ void Settings::flush() {
     }
     std::ostringstream text;
     document.save(text, "  ");
-    unsaved_ = !files().save(kFileName, text.str());
+    return text.str();
+}
+
+void Settings::flush() {
+    if (unsaved_.empty() || keepFile_) return;
+    if (files().update(kFileName, [this](const FileRead& now) { return merged(now); })) unsaved_.clear();
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 // The key-value store: a few numbers and flags that outlive the process, in the writable directory.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "engine/services/Files.h"
 
 namespace engine {
 
@@ -22,16 +26,19 @@ public:
 
     void setInt(const std::string& key, int value);
     void setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
-    // Writes the file, if anything was set since it was last written, and unless the file could not be
-    // read: then what is set lasts for the run only.
+    // Writes what was set since the last write over what the file holds now, so that another game on the
+    // same folder keeps its own changes; unless the file could not be read: then what is set lasts for the
+    // run only.
     void flush();
 
 private:
     Values& values();
     Values load();
+    void cannotRead(const std::filesystem::path& file, const std::error_code& error);
+    std::optional<std::string> merged(const FileRead& now);
 
     std::optional<Values> values_;  // read when first needed
-    bool unsaved_ = false;
+    Values unsaved_;
     bool keepFile_ = false;
 };
 

@@ -1,13 +1,17 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <set>
 #include <thread>
 
 #include "Classes/Bridge.h"
 #include "Classes/Localisation.h"
 #include "Classes/PibbloApplication.h"
 #include "Classes/SplashScreen.h"
+#include "Classes/menus/level_screen.h"
 #include "Classes/menus/new_main_screen.h"
 #include "engine/services/Services.h"
 #include "tests/engine/Damage.h"
@@ -142,6 +146,7 @@ TEST_F(Language, ThePlatformSidesIndexHoldsAtLaunchAndThePickFromTheFirstLookup)
     settings().setBool("IsLocalAppLanguage", true);
     launch();
     EXPECT_EQ(LanguageID, 0);
+    EXPECT_THAT(record.errors, ElementsAre("the stored language pick has no index: starting in language 0"));
 
     settings().setInt("MyMultiLanguageID", 5);
     settings().setInt("MyLanguageCode", 3);
@@ -151,15 +156,55 @@ TEST_F(Language, ThePlatformSidesIndexHoldsAtLaunchAndThePickFromTheFirstLookup)
     EXPECT_EQ(LanguageID, 3);
 }
 
-TEST_F(Language, AStoredIndexOfNoLanguageGivesEnglish) {
-    for (const int index : {-1, 11, 1'000'000}) {
-        pickLanguage(index);
-        launch();
-        wait(3);
-        EXPECT_EQ(QuvMultiLanguageString("level complete"), "You did it!");
-        EXPECT_EQ(LanguageID, index);
-        EXPECT_EQ(record.errors, Lines{});
+TEST_F(Language, AStoredIndexOfNoLanguageIsNoPick) {
+    for (const char* key : {"MyLanguageCode", "MyMultiLanguageID"}) {
+        for (const int index : {-5, 11, 99, INT_MAX}) {
+            settings() = Settings();
+            settings().setBool("IsLocalAppLanguage", true);
+            settings().setInt("MyLanguageCode", index);
+            if (key == std::string("MyMultiLanguageID")) settings().setInt(key, index);
+            launch();
+            EXPECT_EQ(LanguageID, kEnglish) << key << " " << index;
+            EXPECT_THAT(record.platformCalls, Contains("call_multilang 10"));
+            EXPECT_THAT(
+                record.errors,
+                ElementsAre(formatted(
+                    "stored language %d under %s is none of the game's: starting with no pick", index, key)));
+            EXPECT_EQ(QuvMultiLanguageString("level complete"), "You did it!");
+            EXPECT_EQ(LanguageID, kEnglish);
+            std::filesystem::remove(data.path() / "settings.xml");
+        }
     }
+}
+
+// Two games on one data folder: this one waits on the title while the other picks a language.
+TEST_F(Language, APickInAnotherGameSurvivesThisOnesSave) {
+    wait(3);
+    const pid_t other = fork();
+    if (other == 0) {
+        settings() = Settings();
+        pickLanguage(7);
+        _exit(0);
+    }
+    waitpid(other, nullptr, 0);
+    open<level_screen>();
+    settings().flush();
+    launch();
+    EXPECT_EQ(LanguageID, 7);
+    EXPECT_EQ(settings().getInt("Finish_Color_Level"), 1);
+}
+
+TEST_F(Launch, RemovesTheDraftsThatKilledSavesLeft) {
+    for (const char* draft : {"Image_Save.png.0123abcd.draft", "settings.xml.89abcdef.draft", "kept.draft"})
+        writeFile(data.path() / draft, "half");
+    const int held = ::open((data.path() / "kept.draft").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    launch();
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        left.insert(entry.path().filename());
+    EXPECT_EQ(left, std::set<std::string>{"kept.draft"});
+    close(held);
 }
 
 TEST_F(Language, WhatTheTableLacksGivesItsKey) {

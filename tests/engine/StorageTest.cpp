@@ -1,9 +1,15 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <set>
 
 #include "engine/services/PropertyList.h"
@@ -17,6 +23,47 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
+
+// The system calls that a save makes, with a fault that a test may put in the next one.
+enum class Fault { None, LockFails, StatusAfterLockFails };
+Fault nextFault = Fault::None;
+
+template <typename Call>
+Call real(const char* name) {
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int flock(int descriptor, int operation) {
+    static const auto call = real<int (*)(int, int)>("flock");
+    if (nextFault == Fault::LockFails && operation == LOCK_EX) {
+        nextFault = Fault::None;
+        errno = ENOLCK;
+        return -1;
+    }
+    return call(descriptor, operation);
+}
+
+extern "C" int fstat(int descriptor, struct stat* status) {
+    static const auto call = real<int (*)(int, struct stat*)>("fstat");
+    if (nextFault == Fault::StatusAfterLockFails && call(descriptor, status) == 0 &&
+        S_ISREG(status->st_mode)) {
+        nextFault = Fault::None;
+        errno = EIO;
+        return -1;
+    }
+    return call(descriptor, status);
+}
+
+namespace {
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
 
 class Storage : public EngineTest {
 protected:
@@ -98,6 +145,15 @@ TEST_F(Storage, SettingsThatCannotBeReadAreKeptAndNotSavedOver) {
     const auto makeUnreadable = {
         +[](const std::filesystem::path& at) { std::filesystem::create_symlink(at.filename(), at); },
         +[](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+        +[](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); },
+        +[](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); },
+        +[](const std::filesystem::path& at) {
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            std::strncpy(address.sun_path, at.c_str(), sizeof address.sun_path - 1);
+            const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(listener);
+        },
     };
     for (const auto makeUnreadableAt : makeUnreadable) {
         std::filesystem::remove_all(file);
@@ -135,12 +191,6 @@ TEST_F(Storage, AFileThatClaimsAHugeSizeIsDamaged) {
 TEST_F(Storage, DraftsAreUniqueAndThoseLeftBehindAreRemoved) {
     constexpr int kSavers = 6;
     constexpr int kSaves = 40;
-    const auto everyName = [this] {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
-            names.insert(entry.path().filename());
-        return names;
-    };
     writeFile(data.path() / "shared.txt.draft", "left by an older game");
     writeFile(data.path() / "shared.txt.0123abcd.draft", "left by a killed one");
     writeFile(data.path() / "other.txt.0123abcd.draft", "another file's");
@@ -163,9 +213,91 @@ TEST_F(Storage, DraftsAreUniqueAndThoseLeftBehindAreRemoved) {
     }
     const std::string last = readFile(data.path() / "shared.txt").value();
     EXPECT_EQ(last, std::string(1000, last.at(0)));
-    EXPECT_EQ(everyName(),
+    EXPECT_EQ(namesIn(data.path()),
               (std::set<std::string>{"other.txt.0123abcd.draft", "shared.txt", "shared.txt.held.draft"}));
     close(held);
+}
+
+TEST_F(Storage, ADraftWhoseLockOrStatusFailsIsRemovedAndNotTakenAsHeld) {
+    files().save("picture.png", "old");
+    nextFault = Fault::LockFails;
+    EXPECT_FALSE(files().save("picture.png", "new"));
+    EXPECT_THAT(record.errors,
+                ElementsAre(AllOf(StartsWith("cannot save"), HasSubstr("No locks available"))));
+    EXPECT_EQ(readFile(data.path() / "picture.png"), "old");
+    EXPECT_EQ(namesIn(data.path()), std::set<std::string>{"picture.png"});
+
+    nextFault = Fault::StatusAfterLockFails;
+    EXPECT_TRUE(files().save("picture.png", "new"));
+    EXPECT_EQ(readFile(data.path() / "picture.png"), "new");
+    EXPECT_EQ(namesIn(data.path()), std::set<std::string>{"picture.png"});
+}
+
+TEST_F(Storage, ASaveThatKeepsFailingSaysSoOnce) {
+    files().writable = data.path() / "file";
+    writeFile(files().writable, "someone else's");
+    for (int flush = 0; flush < 3; ++flush) {
+        store(flush);
+        files().save("picture.png", "pixels");
+    }
+    EXPECT_THAT(record.errors, ElementsAre(HasSubstr("settings.xml"), HasSubstr("picture.png")));
+}
+
+TEST_F(Storage, EachSaveKeepsWhatAnotherProcessSavedSinceThisOneRead) {
+    settings().setInt("shared", 1);
+    settings().setInt("mine", 1);
+    settings().flush();
+    const pid_t other = fork();
+    if (other == 0) {
+        settings() = Settings();
+        settings().setInt("shared", 2);
+        settings().setInt("theirs", 2);
+        settings().flush();
+        _exit(0);
+    }
+    waitpid(other, nullptr, 0);
+    settings().setInt("mine", 3);
+    settings().flush();
+    Settings now;
+    EXPECT_EQ(std::tuple(now.getInt("mine"), now.getInt("shared"), now.getInt("theirs")),
+              std::tuple(3, 2, 2));
+}
+
+TEST_F(Storage, ManyProcessesSavingOnOneFolderLoseNoChangeAndLeaveWholeFiles) {
+    constexpr int kSetters = 6;
+    constexpr int kPainters = 3;
+    constexpr int kRounds = 25;
+    const std::string picture = "Image_Save.png";
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < kSetters + kPainters; ++saver) {
+        savers.push_back(fork());
+        if (savers.back() != 0) continue;
+        int failed = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            if (saver >= kSetters) {
+                failed += files().save(picture, std::string(20'000, static_cast<char>('a' + saver))) ? 0 : 1;
+                continue;
+            }
+            settings().setInt("language", saver);
+            settings().setInt(formatted("round of %d", saver), round);
+            settings().flush();
+        }
+        _exit(failed);
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves: " << WEXITSTATUS(status);
+    }
+    ASSERT_TRUE(Settings::parse(readFile(data.path() / "settings.xml").value_or("")));
+    Settings stored;
+    EXPECT_TRUE(stored.has("language") && stored.getInt("language") < kSetters) << stored.getInt("language");
+    for (int setter = 0; setter < kSetters; ++setter)
+        EXPECT_EQ(stored.getInt(formatted("round of %d", setter)), kRounds) << setter;
+    const std::string last = readFile(data.path() / picture).value();
+    EXPECT_EQ(last, std::string(20'000, last.at(0)));
+    EXPECT_EQ(namesIn(data.path()), (std::set<std::string>{picture, "settings.xml"}));
+    EXPECT_EQ(record.errors, Lines{});
 }
 
 TEST_F(Storage, OnlyPlainNamesInsideTheAssetsAreAssets) {
