@@ -2,13 +2,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Classes/PictureData.h"
 #include "Classes/chalk/PieceTables.h"
@@ -27,8 +32,46 @@ using Names = std::vector<std::string>;
 // Written by the game, never read from the assets.
 const std::set<std::string> kNotAssets = {"Image_Save.png"};
 
-std::string withoutComments(std::string text) {
-    return std::regex_replace(text, std::regex(R"((^|\s)//[^\n]*)"), "$1");
+// A comment runs from a "//" that starts a line or follows a space to the line's end; a "//" inside a quoted
+// name stays.
+std::string withoutComments(const std::string& text) {
+    std::string kept;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        for (std::size_t at = line.find("//"); at != std::string::npos; at = line.find("//", at + 1)) {
+            if (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))) {
+                line.erase(at);
+                break;
+            }
+        }
+        kept += line + '\n';
+    }
+    return kept;
+}
+
+bool namesAnAsset(std::string_view text) {
+    return std::ranges::any_of(
+        std::array<std::string_view, 3>{".png", ".mp3", ".plist"},
+        [text](std::string_view ending) { return text.size() > ending.size() && text.ends_with(ending); });
+}
+
+// What stands between two quotes on one line and names an asset; the closing quote of a text that names none
+// may open the next.
+std::vector<std::string> quotedAssets(const std::string& line) {
+    std::vector<std::size_t> quotes;
+    for (std::size_t at = line.find('"'); at != std::string::npos; at = line.find('"', at + 1))
+        quotes.push_back(at);
+    std::vector<std::string> found;
+    for (std::size_t quote = 0; quote + 1 < quotes.size();) {
+        const std::string text = line.substr(quotes[quote] + 1, quotes[quote + 1] - quotes[quote] - 1);
+        if (!namesAnAsset(text)) {
+            ++quote;
+            continue;
+        }
+        found.push_back(text);
+        quote += 2;
+    }
+    return found;
 }
 
 // The quoted names of assets in the game's sources, and apart from them the patterns that it formats.
@@ -38,19 +81,18 @@ struct NamedInCode {
 };
 
 NamedInCode namedInCode() {
-    const std::regex quoted(R"re("([^"\n]+\.(png|mp3|plist))")re");
     NamedInCode named;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(PIBBLO_SOURCE_DIR "/Classes")) {
         const auto extension = entry.path().extension();
         if (extension != ".cpp" && extension != ".h") continue;
         std::stringstream text;
         text << std::ifstream(entry.path()).rdbuf();
-        const std::string code = withoutComments(text.str());
-        for (auto match = std::sregex_iterator(code.begin(), code.end(), quoted);
-             match != std::sregex_iterator(); ++match) {
-            const std::string name = (*match)[1];
-            auto& into = name.find('%') == std::string::npos ? named.names : named.patterns;
-            into.emplace(name, entry.path().lexically_relative(PIBBLO_SOURCE_DIR).string());
+        std::istringstream code(withoutComments(text.str()));
+        for (std::string line; std::getline(code, line);) {
+            for (const std::string& name : quotedAssets(line)) {
+                auto& into = name.find('%') == std::string::npos ? named.names : named.patterns;
+                into.emplace(name, entry.path().lexically_relative(PIBBLO_SOURCE_DIR).string());
+            }
         }
     }
     return named;
